@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds the programs (not the tests) and starts the suite menu.
+# Installs what building and running need, builds the programs (not the tests)
+# and starts the suite menu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless, then again under the sanitizers.
+# Installs what the build and the tests need, builds and runs every test
+# headless, then again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 export QT_QPA_PLATFORM=offscreen
 for preset in default sanitize; do
   cmake --preset "$preset" >/dev/null
