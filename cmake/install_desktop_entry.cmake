@@ -4,8 +4,9 @@
 #   name     the entry's Name
 #   program  the program's path under the prefix
 #   icon     the name of the program's window icon ("" for none)
-#   staged   the folder the entry is written to before it is installed
-function(suite_install_desktop_entry id name program icon staged)
+# The entry is written in a temporary folder, not in the build tree, which an
+# install run as root would leave with files the user cannot change.
+function(suite_install_desktop_entry id name program icon)
   set(exec "${CMAKE_INSTALL_PREFIX}/${program}")
   # A path with a character the Exec key reserves goes in double quotes,
   # inside which ", `, $ and \ are escaped; the entry's own escapes then
@@ -21,6 +22,13 @@ function(suite_install_desktop_entry id name program icon staged)
     string(APPEND entry "Icon=${icon}\n")
   endif()
   string(APPEND entry "Categories=Education;Math;\nTerminal=false\n")
+  execute_process(COMMAND mktemp -d RESULT_VARIABLE rc OUTPUT_VARIABLE staged ERROR_VARIABLE error
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "no temporary folder for ${id}.desktop: ${error}")
+  endif()
   file(WRITE "${staged}/${id}.desktop" "${entry}")
-  file(INSTALL "${staged}/${id}.desktop" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
+  file(INSTALL "${staged}/${id}.desktop" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  file(REMOVE_RECURSE "${staged}")
 endfunction()

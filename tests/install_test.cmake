@@ -3,7 +3,8 @@
 # its desktop entry names it and starts the installed file, its window icon
 # is installed with it, and it starts from the install, headless, and keeps
 # running with its first window shown. The suite menu finds its sounds in
-# sound/ and the tutor it starts in zorurav/ beside itself.
+# sound/ and the tutor it starts in zorurav/ beside itself. The install adds
+# no file to the build tree: one run with sudo would leave it root's there.
 # Set: BUILD_DIR, SUITE_BUILD_DIR, PREFIX, LAYOUT, SOURCE_DIR, READELF.
 cmake_minimum_required(VERSION 3.25)
 set(programs
@@ -33,12 +34,27 @@ if(NOT validate)
   message(FATAL_ERROR "desktop-file-validate is missing (scripts/setup.sh installs desktop-file-utils)")
 endif()
 
+# The files and folders of the build tree, less the prefix and CTest's own.
+function(build_tree out)
+  file(GLOB_RECURSE found LIST_DIRECTORIES true RELATIVE "${BUILD_DIR}" "${BUILD_DIR}/*")
+  file(RELATIVE_PATH prefix "${BUILD_DIR}" "${PREFIX}")
+  string(REGEX REPLACE "/.*" "" prefix "${prefix}")
+  list(FILTER found EXCLUDE REGEX "^(Testing|${prefix})(/|$)")
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 file(REMOVE_RECURSE "${PREFIX}")
+build_tree(before)
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${result}): ${error}")
 endif()
+build_tree(after)
+list(REMOVE_ITEM after ${before})
+foreach(made IN LISTS after)
+  fault("the install made ${BUILD_DIR}/${made}")
+endforeach()
 set(folder "${PREFIX}/${LAYOUT}")
 # The session's folder a desktop gives its programs.
 set(runtime "${PREFIX}/runtime")
