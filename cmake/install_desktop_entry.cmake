@@ -31,4 +31,6 @@ function(suite_install_desktop_entry id name program icon)
   file(INSTALL "${staged}/${id}.desktop" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications"
        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   file(REMOVE_RECURSE "${staged}")
+  # file(INSTALL) notes the entry for install_manifest.txt in this function's scope.
+  set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()
