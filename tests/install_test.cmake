@@ -31,7 +31,7 @@ endmacro()
 
 find_program(validate desktop-file-validate)
 if(NOT validate)
-  message(FATAL_ERROR "desktop-file-validate is missing (scripts/setup.sh installs desktop-file-utils)")
+  message(FATAL_ERROR "desktop-file-validate is missing (scripts/setup.sh --tests installs desktop-file-utils)")
 endif()
 
 # The files and folders of the build tree, less the prefix and CTest's own.

@@ -51,7 +51,7 @@ pass() { echo "PASS: $*"; }
 
 for tool in Xvfb openbox xdotool xwininfo xprop setxkbmap weston weston-screenshooter; do
     if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing (scripts/setup.sh installs xvfb, openbox, xdotool, x11-utils, x11-xkb-utils and weston)"
+        echo "FAIL: $tool is missing (scripts/setup.sh --tests installs xvfb, openbox, xdotool, x11-utils, x11-xkb-utils and weston)"
         exit 1
     fi
 done

@@ -398,7 +398,7 @@ private slots:
         const int id = QFontDatabase::addApplicationFont(file);
         QVERIFY2(id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("KacstOne")),
                  qPrintable(file + QStringLiteral(" is missing: install the Debian package fonts-kacst-one "
-                                                  "(scripts/setup.sh does)")));
+                                                  "(scripts/setup.sh --tests does)")));
         QFont kacst(QStringLiteral("KacstOne"), 18);
         QCOMPARE(QFontInfo(kacst).family(), QStringLiteral("KacstOne"));
         QVERIFY(formstest::digitsDrawnWestern(kacst, QStringLiteral("9.8"), Qt::RightToLeft));
