@@ -466,9 +466,18 @@ void Form::closeEvent(QCloseEvent *event)
     }
 }
 
-int keyCode(const QKeyEvent *event)
+int keyCode(const QKeyEvent *event, bool controlKeyCodes)
 {
-    switch (event->key()) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier, alt = mods & (Qt::AltModifier | Qt::MetaModifier);
+    if (controlKeyCodes && !alt) {
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !ctrl)
+            return Form::KeyTab;
+        if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z)
+            return key - Qt::Key_A + 1;
+    }
+    switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return Form::KeyEnter;
@@ -491,7 +500,7 @@ int keyCode(const QKeyEvent *event)
 void Form::keyPressEvent(QKeyEvent *event)
 {
     QWidget *focus = focusWidget();
-    const int key = keyCode(event);
+    const int key = keyCode(event, controlKeyCodes_);
     if (keyHandler_ && key != 0 && (!focus || focus == this)) {
         keyHandler_(key);
         return;
@@ -529,7 +538,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             // even when a control ignores it and it travels on to the window.
             if (event == delivering_)
                 return false;
-            const int key = keyCode(static_cast<QKeyEvent *>(event));
+            const int key = keyCode(static_cast<QKeyEvent *>(event), controlKeyCodes_);
             if (key == 0 || !previewHandler_(key)) {
                 QPointer<QWidget> target(w);
                 const QEvent *outer = delivering_;

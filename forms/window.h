@@ -43,7 +43,7 @@ public:
     bool keyPreview() const { return keyPreview_; }
 
     // Key codes the handlers below are given besides characters.
-    static constexpr int KeyBackspace = 8, KeyEnter = 13, KeyEscape = 27;
+    static constexpr int KeyBackspace = 8, KeyTab = 9, KeyEnter = 13, KeyEscape = 27;
 
     // With key preview on, the handler sees every character key first, Enter
     // and Esc included, and returns true to drop the key or false to pass it
@@ -54,6 +54,12 @@ public:
     // The window's own key press: keys that reach the window while none of
     // its controls has the focus.
     void setKeyPressHandler(std::function<void(int key)> handler) { keyHandler_ = std::move(handler); }
+
+    // With control key codes on, the handlers above are also given Tab and
+    // Shift+Tab as KeyTab and a letter with Ctrl as its control code (Ctrl+A 1
+    // to Ctrl+Z 26). Off, as by default, Tab gives 0 and a letter with Ctrl
+    // the character its text carries, 0 for a control character.
+    void setControlKeyCodes(bool on) { controlKeyCodes_ = on; }
 
     // The background colour of the client area.
     void setBackColor(const QColor &color);
@@ -117,6 +123,7 @@ private:
     QPoint storedPosition_;
     bool shownOnce_ = false;
     bool keyPreview_ = false;
+    bool controlKeyCodes_ = false;
     std::function<bool(int)> previewHandler_;
     std::function<void(int)> keyHandler_;
     CloseAction closeAction_ = CloseAction::Unload;
@@ -141,7 +148,8 @@ private:
 
 // The key code of a key press for the key handlers: Enter 13, Esc 27,
 // Backspace 8, a character its code; 0 for keys that carry no character.
-int keyCode(const QKeyEvent *event);
+// With controlKeyCodes, also Tab 9 and Ctrl+A to Ctrl+Z 1 to 26.
+int keyCode(const QKeyEvent *event, bool controlKeyCodes = false);
 
 namespace detail {
 // Called when a click has started another program.

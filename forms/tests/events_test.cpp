@@ -69,6 +69,51 @@ private slots:
         QCOMPARE(seen.size(), 6);
     }
 
+    // Tab, Shift+Tab and a letter with Ctrl, as the keyboard sends them, reach
+    // the key handler only in a window that asks for their codes; elsewhere
+    // Tab still moves the focus.
+    void controlKeyCodesOnlyWhereTheWindowAsks_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("asked") << true;
+        QTest::newRow("not asked") << false;
+    }
+    void controlKeyCodesOnlyWhereTheWindowAsks()
+    {
+        QFETCH(bool, asked);
+        auto *f = show<Plain>();
+        auto *first = new TextBox(f, QStringLiteral("Text1"));
+        auto *second = new TextBox(f, QStringLiteral("Text2"));
+        first->show();
+        second->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        first->setFocus();
+        QCOMPARE(QApplication::focusWidget(), first);
+        f->setControlKeyCodes(asked);
+        QList<int> seen;
+        f->setKeyPreviewHandler([&](int key) {
+            seen << key;
+            return true;
+        });
+        f->setKeyPreview(true);
+        const auto send = [&](Qt::Key key, const char *text, Qt::KeyboardModifiers mods) {
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString::fromLatin1(text), mods);
+        };
+        send(Qt::Key_C, "\x03", Qt::ControlModifier);
+        send(Qt::Key_A, "\x01", Qt::ControlModifier);
+        send(Qt::Key_Z, "\x1a", Qt::ControlModifier | Qt::ShiftModifier);
+        send(Qt::Key_Tab, "\t", Qt::NoModifier);
+        send(Qt::Key_Backtab, "\t", Qt::ShiftModifier);
+        send(Qt::Key_Tab, "\t", Qt::NoModifier);
+        send(Qt::Key_Right, "", Qt::ControlModifier);
+        send(Qt::Key_5, "5", Qt::NoModifier);
+        const QList<int> codes = asked ? QList<int>{3, 1, 26, Form::KeyTab, Form::KeyTab, Form::KeyTab, '5'}
+                                       : QList<int>{'5'};
+        QCOMPARE(seen, codes);
+        QCOMPARE(QApplication::focusWidget(), asked ? first : second);
+    }
+
     void theWindowsOwnKeyPressOnlyWhileNoControlHasTheFocus()
     {
         auto *f = show<Plain>();

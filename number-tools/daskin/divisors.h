@@ -25,7 +25,7 @@ constexpr std::int64_t LargestSearched = 999'999'999'999'999;
 // The number a text asks to search: a whole number from 1 to LargestSearched.
 std::optional<std::int64_t> numberToSearch(const QString &text);
 
-// Every divisor of n (n >= 1), ascending.
+// Every divisor of n, ascending; none for n below 1.
 std::vector<std::int64_t> divisorsOf(std::int64_t n);
 
 // " ، " before each divisor of n, ascending.

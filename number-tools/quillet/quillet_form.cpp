@@ -23,6 +23,8 @@ Form1::Form1() : DrillWindow(QStringLiteral("Form1"), true)
 {
     using namespace forms;
     setClientSizeTwips(11880, 8595);
+    // Nothing here takes the focus: Tab and a letter with Ctrl turn the card as any character does.
+    setControlKeyCodes(true);
 
     auto *card = drills::addLabel(this, {"Label1", "", 180, drills::bgr(0x00C00000), 720, 2160, 0, 0});
 

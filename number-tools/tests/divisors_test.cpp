@@ -7,6 +7,21 @@ using namespace daskin;
 
 Q_DECLARE_METATYPE(std::int64_t)
 
+namespace {
+// How many divisors n has: the product of (power + 1) over its prime factors.
+std::size_t divisorCount(std::int64_t n)
+{
+    std::size_t count = 1;
+    for (std::int64_t p = 2; p <= n / p; ++p) {
+        std::size_t power = 0;
+        for (; n % p == 0; n /= p)
+            ++power;
+        count *= power + 1;
+    }
+    return n > 1 ? count * 2 : count;
+}
+} // namespace
+
 class DivisorsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -87,6 +102,8 @@ private slots:
             QCOMPARE(qint64(*n), searched);
     }
 
+    // Ascending, each dividing n, as many as n has by its factors found here
+    // by plain trial division: so every divisor, each once.
     void listsEveryDivisorAscending_data()
     {
         QTest::addColumn<qint64>("n");
@@ -97,10 +114,26 @@ private slots:
         QTest::newRow("square 36") << qint64(36) << 9;
         QTest::newRow("2^16") << qint64(65536) << 17;
         QTest::newRow("2^32") << qint64(4294967296) << 33;
+        QTest::newRow("2^49") << qint64(562949953421312) << 50;
+        QTest::newRow("3^31") << qint64(617673396283947) << 32;
+        QTest::newRow("5^21") << qint64(476837158203125) << 22;
+        QTest::newRow("7^17") << qint64(232630513987207) << 18;
         QTest::newRow("2^31 - 1, prime") << qint64(2147483647) << 2;
         QTest::newRow("999999999999") << qint64(999999999999) << 256;
         QTest::newRow("largest prime searched") << qint64(999999999999989) << 2;
         QTest::newRow("largest searched") << qint64(999999999999999) << 128;
+        QTest::newRow("2 × prime") << qint64(999999999999998) << 4;
+        QTest::newRow("720720 × prime") << qint64(999999999638640) << 480;
+        QTest::newRow("963761198400") << qint64(963761198400) << 6720;
+        QTest::newRow("866421317361600") << qint64(866421317361600) << 26880;
+        QTest::newRow("31622743², a prime squared") << qint64(999997874844049) << 3;
+        QTest::newRow("31622741 × 31622743, close primes") << qint64(999997811598563) << 4;
+        QTest::newRow("10000019 × 99999787") << qint64(999999769995953) << 4;
+        QTest::newRow("Carmichael 561") << qint64(561) << 8;
+        QTest::newRow("Carmichael 41041") << qint64(41041) << 16;
+        QTest::newRow("Carmichael 54277 × 108553 × 162829") << qint64(959377262271049) << 8;
+        // Passes the strong probable-prime test to every prime base up to 17.
+        QTest::newRow("10670053 × 32010157") << qint64(341550071728321) << 4;
     }
     void listsEveryDivisorAscending()
     {
@@ -108,6 +141,7 @@ private slots:
         QFETCH(int, count);
         const std::vector<std::int64_t> d = divisorsOf(n);
         QCOMPARE(int(d.size()), count);
+        QCOMPARE(d.size(), divisorCount(n));
         QCOMPARE(d.front(), std::int64_t(1));
         QCOMPARE(d.back(), std::int64_t(n));
         for (std::size_t k = 0; k < d.size(); ++k) {
@@ -115,6 +149,17 @@ private slots:
             if (k > 0)
                 QVERIFY(d[k - 1] < d[k]);
             QCOMPARE(d[k] * d[d.size() - 1 - k], std::int64_t(n)); // partners pair up
+        }
+    }
+
+    void listsTheDivisorsOfEverySmallNumber()
+    {
+        for (std::int64_t n = 1; n <= 3000; ++n) {
+            std::vector<std::int64_t> plain;
+            for (std::int64_t i = 1; i <= n; ++i)
+                if (n % i == 0)
+                    plain.push_back(i);
+            QVERIFY2(divisorsOf(n) == plain, qPrintable(QString::number(n)));
         }
     }
 

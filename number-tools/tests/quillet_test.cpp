@@ -24,6 +24,9 @@ namespace {
 
 const QColor Blue(0x00, 0x00, 0xFF), Red(0xFF, 0x00, 0x00);
 
+// What a key leaves on the screen.
+enum Outcome { Face, Turned, Drawn, Ended };
+
 Label *label(QWidget *w, const char *name) { return control<Label>(w, QLatin1String(name)); }
 QColor colourOf(Label *l) { return l->palette().color(QPalette::WindowText); }
 
@@ -186,50 +189,83 @@ private slots:
         expectCard(product, Red);
     }
 
-    // Only a key that types a character turns the card.
+    // Every key that types a character turns the card, Tab and a letter with
+    // Ctrl included (as the keyboard sends them: Ctrl+C carries the control
+    // character 3); Enter draws the next card and Esc ends; other keys do nothing.
     void keys_data()
     {
         QTest::addColumn<int>("k");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("turns");
-        const int none = Qt::NoModifier;
-        QTest::newRow("space bar") << int(Qt::Key_Space) << " " << none << true;
-        QTest::newRow("letter") << int(Qt::Key_Q) << "q" << none << true;
-        QTest::newRow("capital letter") << int(Qt::Key_Q) << "Q" << int(Qt::ShiftModifier) << true;
-        QTest::newRow("Arabic letter") << int(Qt::Key_unknown) << QStringLiteral("ض") << none << true;
-        QTest::newRow("digit") << int(Qt::Key_7) << "7" << none << true;
-        QTest::newRow("sign") << int(Qt::Key_Minus) << "-" << none << true;
-        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << none << true;
-        QTest::newRow("Shift") << int(Qt::Key_Shift) << "" << int(Qt::ShiftModifier) << false;
-        QTest::newRow("Ctrl") << int(Qt::Key_Control) << "" << int(Qt::ControlModifier) << false;
-        QTest::newRow("Alt") << int(Qt::Key_Alt) << "" << int(Qt::AltModifier) << false;
-        QTest::newRow("AltGr") << int(Qt::Key_AltGr) << "" << none << false;
-        QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << "" << none << false;
-        QTest::newRow("right arrow") << int(Qt::Key_Right) << "" << none << false;
-        QTest::newRow("up arrow") << int(Qt::Key_Up) << "" << none << false;
-        QTest::newRow("Home") << int(Qt::Key_Home) << "" << none << false;
-        QTest::newRow("End") << int(Qt::Key_End) << "" << none << false;
-        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << "" << none << false;
-        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "" << none << false;
-        QTest::newRow("Insert") << int(Qt::Key_Insert) << "" << none << false;
-        QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << none << false;
-        QTest::newRow("F1") << int(Qt::Key_F1) << "" << none << false;
-        QTest::newRow("F12") << int(Qt::Key_F12) << "" << none << false;
+        QTest::addColumn<int>("outcome");
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        QTest::newRow("space bar") << int(Qt::Key_Space) << " " << none << int(Turned);
+        QTest::newRow("letter") << int(Qt::Key_Q) << "q" << none << int(Turned);
+        QTest::newRow("capital letter") << int(Qt::Key_Q) << "Q" << shift << int(Turned);
+        QTest::newRow("Arabic letter") << int(Qt::Key_unknown) << QStringLiteral("ض") << none << int(Turned);
+        QTest::newRow("digit") << int(Qt::Key_7) << "7" << none << int(Turned);
+        QTest::newRow("sign") << int(Qt::Key_Minus) << "-" << none << int(Turned);
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << none << int(Turned);
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << none << int(Turned);
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << "\t" << shift << int(Turned);
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << "\x03" << ctrl << int(Turned);
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "\x01" << ctrl << int(Turned);
+        QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << "\x1a" << (ctrl | shift) << int(Turned);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << none << int(Drawn);
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << int(Drawn);
+        QTest::newRow("Ctrl+M, the code of Enter") << int(Qt::Key_M) << "\r" << ctrl << int(Drawn);
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << "\x1b" << none << int(Ended);
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << "" << shift << int(Face);
+        QTest::newRow("Ctrl") << int(Qt::Key_Control) << "" << ctrl << int(Face);
+        QTest::newRow("Alt") << int(Qt::Key_Alt) << "" << int(Qt::AltModifier) << int(Face);
+        QTest::newRow("AltGr") << int(Qt::Key_AltGr) << "" << none << int(Face);
+        QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << "" << none << int(Face);
+        QTest::newRow("right arrow") << int(Qt::Key_Right) << "" << none << int(Face);
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << "" << none << int(Face);
+        QTest::newRow("up arrow") << int(Qt::Key_Up) << "" << none << int(Face);
+        QTest::newRow("down arrow") << int(Qt::Key_Down) << "" << none << int(Face);
+        QTest::newRow("Shift+right arrow") << int(Qt::Key_Right) << "" << shift << int(Face);
+        QTest::newRow("Home") << int(Qt::Key_Home) << "" << none << int(Face);
+        QTest::newRow("End") << int(Qt::Key_End) << "" << none << int(Face);
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << "" << none << int(Face);
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "" << none << int(Face);
+        QTest::newRow("Insert") << int(Qt::Key_Insert) << "" << none << int(Face);
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << none << int(Face);
+        QTest::newRow("F1") << int(Qt::Key_F1) << "" << none << int(Face);
+        QTest::newRow("F5") << int(Qt::Key_F5) << "" << none << int(Face);
+        QTest::newRow("F12") << int(Qt::Key_F12) << "" << none << int(Face);
     }
     void keys()
     {
         QFETCH(int, k);
         QFETCH(QString, text);
         QFETCH(int, modifiers);
-        QFETCH(bool, turns);
+        QFETCH(int, outcome);
         open(drillstest::card(6, 7));
+        forms::testing::scriptDraws(drillstest::card(3, 4)); // the card Enter draws
+        QWidget *focus = QApplication::focusWidget();
         key(Qt::Key(k), text, Qt::KeyboardModifiers(modifiers));
-        if (turns)
-            expectCard(QStringLiteral("42"), Red);
-        else
+        switch (Outcome(outcome)) {
+        case Face:
             expectCard(QStringLiteral("6 × 7"), Blue);
+            break;
+        case Turned:
+            expectCard(QStringLiteral("42"), Red);
+            break;
+        case Drawn:
+            expectCard(QStringLiteral("3 × 4"), Blue);
+            break;
+        case Ended:
+            QTRY_VERIFY(forms::programEnded());
+            form = nullptr;
+            return;
+        }
         QVERIFY(!forms::programEnded());
+        QCOMPARE(QApplication::focusWidget(), focus); // Tab moved no focus
+        if (outcome == Turned) { // turned, it stays turned until Enter
+            key(Qt::Key(k), text, Qt::KeyboardModifiers(modifiers));
+            expectCard(QStringLiteral("42"), Red);
+        }
     }
 
     // Unscripted, with the clock standing still: first cards stay below 12,
