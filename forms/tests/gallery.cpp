@@ -103,7 +103,7 @@ QImage withTitleBar(QWidget *w)
 constexpr int RestMs = 500;
 
 // The window left alone for a while, once settled: nothing may paint, no
-// timer may fire, and the process stays almost idle.
+// timer may fire, no event may be posted, and the processor stays far from busy.
 void rest(QWidget *w, const QString &name)
 {
     ++checked;
@@ -111,13 +111,8 @@ void rest(QWidget *w, const QString &name)
     for (const forms::Timer *t : w->findChildren<forms::Timer *>())
         if (t->enabled() && t->interval() > 0 && t->interval() < RestMs)
             fault(where, QStringLiteral("timer %1 of %2 ms runs at rest").arg(t->objectName()).arg(t->interval()));
-    const formstest::Activity seen = formstest::leftAloneIdle(RestMs);
-    if (!seen.paints.isEmpty())
-        fault(where, QStringLiteral("painted at rest: ") + formstest::listed(seen.paints));
-    if (!seen.timers.isEmpty())
-        fault(where, QStringLiteral("timers fired at rest: ") + formstest::listed(seen.timers));
-    if (seen.cpuShare() > formstest::IdleShare)
-        fault(where, seen.cost() + QStringLiteral(" at rest"));
+    for (const QString &f : formstest::restFaults(formstest::leftAlone(RestMs)))
+        fault(where, f);
 }
 
 void save(QWidget *w, const QString &name)
