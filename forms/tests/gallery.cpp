@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -33,6 +34,22 @@ namespace {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }();
+
+// The offscreen platform's notes on window calls it has no use for, which a
+// gallery makes for every window it shows; every other message goes through.
+QtMessageHandler passOn = nullptr;
+void withoutOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const QStringList notes{
+        QStringLiteral("raise()"), QStringLiteral("lower()"), QStringLiteral("propagateSizeHints()"),
+        QStringLiteral("setting window opacity"), QStringLiteral("setting window masks"),
+        QStringLiteral("grabbing the keyboard"), QStringLiteral("grabbing the mouse")};
+    static const QString plugin = QStringLiteral("This plugin does not support ");
+    if (type == QtWarningMsg && message.startsWith(plugin) && notes.contains(message.mid(plugin.size()))
+        && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    passOn(type, context, message);
+}
 
 QString folder;
 QString prefix_;
@@ -147,6 +164,7 @@ void settle()
 
 void begin(QApplication &app, const QString &title, const QString &prefix, const Wrapping &wrapping)
 {
+    passOn = qInstallMessageHandler(withoutOffscreenNotes);
     forms::initialize(app, title);
     forms::testing::useManualTime(true);
     // One clock reading for every run, so the draws seeded from it, and the pictures, repeat.
