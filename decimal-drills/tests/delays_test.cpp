@@ -1,5 +1,6 @@
 // The start card and the next-question delay on the wall clock: neither ends
-// before its interval, nor much after it.
+// before its interval. That each ends on time is checked on test time, in
+// windows_test and drills_test.
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -16,13 +17,7 @@ using drillstest::inOrder;
 using drillstest::question;
 
 namespace {
-// How late a delay may end on a quiet machine.
-constexpr qint64 Slack = 150;
-
-QString inRange(qint64 took, int interval)
-{
-    return QStringLiteral("%1 ms for an interval of %2 ms").arg(took).arg(interval);
-}
+QString took(qint64 ms, int interval) { return QStringLiteral("%1 ms for an interval of %2 ms").arg(ms).arg(interval); }
 } // namespace
 
 class DelaysTest : public QObject {
@@ -33,16 +28,15 @@ private slots:
 
     void theCardShowsTheMenuAfter3000ms()
     {
-        mirrane::start();
-        QElapsedTimer clock;
+        QElapsedTimer clock; // started first: it can only read long
         clock.start();
+        mirrane::start();
         auto menuShown = [] {
             auto *menu = formstest::loadedForm<Form5>(QStringLiteral("Form5"));
             return menu && menu->isVisible();
         };
-        QVERIFY(QTest::qWaitFor(menuShown, 5000));
-        const qint64 took = clock.elapsed();
-        QVERIFY2(took >= 3000 && took <= 3000 + Slack, qPrintable(inRange(took, 3000)));
+        QVERIFY(QTest::qWaitFor(menuShown, formstest::HangMs));
+        QVERIFY2(clock.elapsed() >= 3000, qPrintable(took(clock.elapsed(), 3000)));
     }
 
     // Each question's answer is typed and Enter pressed; the next question
@@ -62,14 +56,13 @@ private slots:
             inOrder({question(2, 7), question(3, 35), question(5, 99), question(2, 7), question(3, 35)}));
         for (int i = 0; i < answers.size(); ++i) {
             QCOMPARE(caption(w, "Label2"), questions[i]);
-            answerTyped(w, answers[i]);
-            QElapsedTimer clock;
+            QElapsedTimer clock; // started first: it can only read long
             clock.start();
+            answerTyped(w, answers[i]);
             QVERIFY(label(w, "Label3")->isVisible());
             const QString next = questions[i + 1];
-            QVERIFY(QTest::qWaitFor([&] { return caption(w, "Label2") == next; }, 5000));
-            const qint64 took = clock.elapsed();
-            QVERIFY2(took >= 2500 && took <= 2500 + Slack, qPrintable(inRange(took, 2500)));
+            QVERIFY(QTest::qWaitFor([&] { return caption(w, "Label2") == next; }, formstest::HangMs));
+            QVERIFY2(clock.elapsed() >= 2500, qPrintable(took(clock.elapsed(), 2500)));
             QVERIFY(!label(w, "Label3")->isVisible());
         }
     }

@@ -1,88 +1,198 @@
-// How the tests tell a window at rest from one that works: a burst of
-// processor time the machine spends once passes, work that goes on does not,
-// and a paint while the window is left alone is always seen.
+// How the tests tell a window at rest from one that works: a paint, a timer
+// tick or a posted event while it is left alone is caught by the control it
+// belongs to; so is a processor kept busy throughout, but not a short burst.
+// A blinking text cursor is let through by the box's name, and only that.
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "driver.h"
 
 namespace {
 
-constexpr int RestMs = 300;
+constexpr int RestMs = 500;
 
-// Spins on the processor for `ms`, or until stopped when `ms` is 0.
+// Keeps `threads` threads spinning on the processor for `ms`, or until
+// stopped when `ms` is 0.
 class Spinner {
 public:
-    explicit Spinner(int ms)
-        : thread_([this, ms] {
-              const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-              while (!stop_ && (ms == 0 || std::chrono::steady_clock::now() < end)) {
-              }
-          })
+    Spinner(int threads, int ms)
     {
+        for (int i = 0; i < threads; ++i)
+            threads_.emplace_back([this, ms] {
+                const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+                while (!stop_ && (ms == 0 || std::chrono::steady_clock::now() < end)) {
+                }
+            });
     }
     ~Spinner()
     {
         stop_ = true;
-        thread_.join();
+        for (std::thread &t : threads_)
+            t.join();
     }
 
 private:
     std::atomic<bool> stop_{false};
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
+
+// A window with a label and a box, shown and drawn.
+struct Window {
+    QWidget form;
+    QLabel *label = new QLabel(QStringLiteral("٧"), &form);
+    QLineEdit *box = new QLineEdit(&form);
+    Window()
+    {
+        form.setObjectName(QStringLiteral("Form1"));
+        label->setObjectName(QStringLiteral("Label1"));
+        box->setObjectName(QStringLiteral("Text1"));
+        label->setGeometry(10, 10, 100, 30);
+        box->setGeometry(10, 50, 100, 30);
+        form.resize(200, 100);
+        form.show();
+    }
+};
+
+bool settled(Window &w)
+{
+    if (!QTest::qWaitForWindowExposed(&w.form))
+        return false;
+    for (int settling = 0; settling < 30; ++settling)
+        if (formstest::leftAlone(100).paints.isEmpty())
+            return true;
+    return false;
+}
 
 } // namespace
 
 class ActivityTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { QApplication::setCursorFlashTime(0); }
+
+    // What the window is made to do as the rest begins, and the fault and
+    // the control it shows as (none for none).
+    void workAtRestIsCaught_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("nothing runs") << "" << "" << "";
+        QTest::newRow("a paint") << "update" << "painted at rest: " << "Label1 x1";
+        QTest::newRow("a timer tick") << "timer" << "timers fired at rest: " << "Form1.Timer1 x1";
+        QTest::newRow("a queued call") << "queued" << "posted events at rest: " << "Label1 MetaCall x1";
+        QTest::newRow("a deferred delete") << "delete" << "posted events at rest: " << "Label1 DeferredDelete x1";
+        QTest::newRow("an event of its own") << "custom" << "posted events at rest: " << "Form1 User x1";
+    }
+    void workAtRestIsCaught()
+    {
+        QFETCH(QString, work);
+        QFETCH(QString, fault);
+        QFETCH(QString, control);
+        Window w;
+        QVERIFY(settled(w));
+        QTimer timer(&w.form);
+        timer.setObjectName(QStringLiteral("Timer1"));
+        timer.setSingleShot(true);
+        if (work == QLatin1String("update"))
+            w.label->update();
+        else if (work == QLatin1String("timer"))
+            timer.start(10);
+        else if (work == QLatin1String("queued"))
+            QMetaObject::invokeMethod(w.label, [] {}, Qt::QueuedConnection);
+        else if (work == QLatin1String("delete"))
+            w.label->deleteLater();
+        else if (work == QLatin1String("custom"))
+            QCoreApplication::postEvent(&w.form, new QEvent(QEvent::User));
+        const formstest::Activity seen = formstest::leftAlone(RestMs);
+        QVERIFY2(seen.wallMs >= RestMs, qPrintable(seen.cost()));
+        const QStringList faults = formstest::restFaults(seen);
+        const QString all = faults.join(QLatin1Char('\n'));
+        if (fault.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(all));
+        } else {
+            const QStringList kind = faults.filter(fault);
+            QVERIFY2(kind.size() == 1 && kind.first().contains(control), qPrintable(all));
+        }
+    }
+
+    // Threads on every core throughout the rest keep the processor busy past
+    // BusyShare however loaded the machine is; one thread's burst at the
+    // start of the rest does not.
     void processorTimeAtRest_data()
     {
+        QTest::addColumn<int>("threads");
         QTest::addColumn<int>("spinMs");
         QTest::addColumn<bool>("busy");
-        QTest::newRow("nothing runs") << -1 << false;
-        QTest::newRow("one burst as the rest begins") << 150 << false;
-        QTest::newRow("work that goes on") << 0 << true;
+        const int cores = std::max(2, QThread::idealThreadCount());
+        QTest::newRow("nothing runs") << 0 << 0 << false;
+        QTest::newRow("one burst as the rest begins") << 1 << RestMs / 5 << false;
+        QTest::newRow("work that goes on") << cores << 0 << true;
     }
     void processorTimeAtRest()
     {
+        QFETCH(int, threads);
         QFETCH(int, spinMs);
         QFETCH(bool, busy);
-        QWidget window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        formstest::leftAlone(100);
+        Window w;
+        QVERIFY(settled(w));
         std::optional<Spinner> spinner;
-        if (spinMs >= 0)
-            spinner.emplace(spinMs);
-        const formstest::Activity seen = formstest::leftAloneIdle(RestMs);
+        spinner.emplace(threads, spinMs);
+        const formstest::Activity seen = formstest::leftAlone(RestMs);
         spinner.reset();
-        QVERIFY2((seen.cpuShare() > formstest::IdleShare) == busy, qPrintable(seen.cost()));
-        QVERIFY(seen.wallMs >= RestMs);
-        QVERIFY2(seen.paints.isEmpty(), qPrintable(formstest::listed(seen.paints)));
+        const QStringList faults = formstest::restFaults(seen);
+        const bool sawBusy = !faults.filter(QStringLiteral("busy at rest: ")).isEmpty();
+        QVERIFY2(sawBusy == busy, qPrintable(seen.cost()));
+        QVERIFY2(faults.size() == (busy ? 1 : 0), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // A window that paints once while left alone is caught, though the
-    // processor time it took is small and the later rests are quiet.
-    void aPaintAtRestIsSeen()
+    // The cursor blinking in the focused box is allowed by the box's name:
+    // its ticks and repaints go, a repaint of another control stays.
+    void aBlinkingCursorIsAllowedByName_data()
     {
-        QWidget window;
-        window.setObjectName(QStringLiteral("Form1"));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        formstest::leftAlone(100);
-        Spinner spinner(150);
-        QTimer::singleShot(20, &window, [&window] { window.update(); });
-        const formstest::Activity seen = formstest::leftAloneIdle(RestMs);
-        QCOMPARE(seen.paints.value(QStringLiteral("Form1")), 1);
+        QTest::addColumn<bool>("labelUpdated");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the cursor alone") << false << "";
+        QTest::newRow("and a label repainted") << true << "Label1 x1";
+    }
+    void aBlinkingCursorIsAllowedByName()
+    {
+        QFETCH(bool, labelUpdated);
+        QFETCH(QString, fault);
+        QApplication::setCursorFlashTime(100); // a blink every 50 ms
+        Window w;
+        w.form.activateWindow();
+        w.box->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QTRY_VERIFY(w.box->hasFocus());
+        formstest::settle();
+        if (labelUpdated)
+            w.label->update();
+        const formstest::Activity seen = formstest::leftAlone(RestMs);
+        QVERIFY2(seen.paints.value(QStringLiteral("Text1")) > 0, qPrintable(formstest::listed(seen.paints)));
+        QVERIFY2(seen.timers.value(QStringLiteral("Text1.QWidgetLineControl")) > 0,
+                 qPrintable(formstest::listed(seen.timers)));
+        const QStringList faults = formstest::restFaults(seen.apartFromCursorOf(w.box));
+        const QString all = faults.join(QLatin1Char('\n'));
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(all));
+        else
+            QVERIFY2(faults.filter(QLatin1String("painted at rest: ")).join(QString()).contains(fault)
+                         && !all.contains(QLatin1String("Text1")),
+                     qPrintable(all));
+        QVERIFY(!formstest::restFaults(seen).isEmpty());
     }
 };
 

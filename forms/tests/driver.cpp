@@ -4,6 +4,7 @@
 #include "forms/multiline.h"
 #include "forms/window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -224,7 +226,8 @@ QString who(const QObject *o)
     const QObject *owner = o->parent();
     while (owner && owner->objectName().isEmpty())
         owner = owner->parent();
-    if (owner && !o->isWidgetType())
+    // Qt's own parts of a control ("qt_scrollarea_viewport") go by the control.
+    if (owner && (!o->isWidgetType() || name.startsWith(QLatin1String("qt_"))))
         name = owner->objectName() + QLatin1Char('.') + name;
     else if (!owner && o->parent())
         name = QString::fromLatin1(o->parent()->metaObject()->className()) + QLatin1Char('.') + name;
@@ -237,6 +240,31 @@ bool qtHousekeeping(const QObject *o)
     return type.find("QFontCache") != type.npos || type.find("QPMCache") != type.npos;
 }
 
+// Events that reach an object through the event queue because the program
+// asked for work: a queued call or zero-timer, a repaint, a layout, a delete,
+// a polish, or an event of its own.
+bool postedWork(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MetaCall:
+    case QEvent::ZeroTimerEvent:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::LayoutRequest:
+    case QEvent::DeferredDelete:
+    case QEvent::PolishRequest:
+        return true;
+    default:
+        return type >= QEvent::User;
+    }
+}
+
+QString eventName(QEvent::Type type)
+{
+    const char *key = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+    return key ? QString::fromLatin1(key) : QStringLiteral("event %1").arg(int(type));
+}
+
 class ActivityWatch : public QObject {
 public:
     ActivityWatch(Activity &seen, const QObject *own) : seen_(seen), own_(own) { qApp->installEventFilter(this); }
@@ -245,10 +273,13 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        const QEvent::Type type = e->type();
+        if (type == QEvent::Paint)
             ++seen_.paints[who(o)];
-        else if (e->type() == QEvent::Timer && o != own_ && !qtHousekeeping(o))
+        else if (type == QEvent::Timer && o != own_ && !qtHousekeeping(o))
             ++seen_.timers[who(o)];
+        else if (postedWork(type) && !qtHousekeeping(o))
+            ++seen_.posted[who(o) + QLatin1Char(' ') + eventName(type)];
         return false;
     }
 
@@ -300,17 +331,63 @@ Activity leftAlone(int ms)
         &end);
 }
 
-Activity leftAloneIdle(int ms)
+Activity Activity::apartFromCursorOf(const QWidget *box) const
 {
-    Activity seen = leftAlone(ms);
-    for (int again = 0; again < 2 && seen.cpuShare() > IdleShare; ++again) {
-        const Activity next = leftAlone(ms);
-        if (next.cpuShare() < seen.cpuShare()) {
-            seen.cpuMs = next.cpuMs;
-            seen.wallMs = next.wallMs;
-        }
+    Activity rest = *this;
+    if (!box)
+        return rest;
+    const QWidget *surface = box;
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(box))
+        surface = area->viewport();
+    const int repaints = rest.paints.take(who(surface));
+    // What lies behind the box is drawn again with it.
+    for (const QWidget *behind = surface->parentWidget(); behind; behind = behind->parentWidget()) {
+        const QString name = who(behind);
+        if (!rest.paints.contains(name))
+            continue;
+        const int left = rest.paints.value(name) - repaints;
+        if (left > 0)
+            rest.paints[name] = left;
+        else
+            rest.paints.remove(name);
     }
-    return seen;
+    // The cursor blinks on the timer of the box's line or text control.
+    for (const QObject *child : box->children()) {
+        const QLatin1String type(child->metaObject()->className());
+        if (type == QLatin1String("QWidgetLineControl") || type == QLatin1String("QWidgetTextControl"))
+            rest.timers.remove(who(child));
+    }
+    const QString request = who(box->window()) + QLatin1Char(' ') + eventName(QEvent::UpdateRequest);
+    if (rest.posted.contains(request)) {
+        const int left = rest.posted.value(request) - repaints;
+        if (left > 0)
+            rest.posted[request] = left;
+        else
+            rest.posted.remove(request);
+    }
+    return rest;
+}
+
+QStringList restFaults(const Activity &seen)
+{
+    QStringList faults;
+    if (!seen.paints.isEmpty())
+        faults << QStringLiteral("painted at rest: ") + listed(seen.paints);
+    if (!seen.timers.isEmpty())
+        faults << QStringLiteral("timers fired at rest: ") + listed(seen.timers);
+    if (!seen.posted.isEmpty())
+        faults << QStringLiteral("posted events at rest: ") + listed(seen.posted);
+    if (seen.cpuShare() > BusyShare)
+        faults << QStringLiteral("busy at rest: ") + seen.cost();
+    return faults;
+}
+
+void settle()
+{
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, 0);
+    }
 }
 
 QString listed(const QMap<QString, int> &counts)

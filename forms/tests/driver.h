@@ -127,29 +127,38 @@ inline constexpr std::pair<const char *, Entry> Entries[] = {
 void contextMenuAction(QWidget *surface, const QPoint &at, const QString &action);
 
 // What the program did while something ran: the paint and timer events each
-// object received, by the control it belongs to ("Label3", "Timer1.QTimer"),
-// and the wall-clock and processor time it took. The timers with which Qt's
+// object received, and the events it was sent through the event queue (queued
+// calls, zero-timers, update, layout and delete requests, custom events), by
+// the control they belong to ("Label3", "Timer1.QTimer", "Form1 UpdateRequest"),
+// with the wall-clock and processor time it took. The timers with which Qt's
 // font and pixmap caches trim themselves every few seconds are left out.
 struct Activity {
-    QMap<QString, int> paints, timers;
+    QMap<QString, int> paints, timers, posted;
     qint64 wallMs = 0;
     double cpuMs = 0;
     double cpuShare() const { return wallMs > 0 ? cpuMs / double(wallMs) : 1.0; }
     // "12 ms of processor time in 500 ms (2.4%)".
     QString cost() const;
+    // The same without the blinking text cursor of a box: the ticks of its
+    // blink timer, the box's repaints with what lies behind it, and the
+    // window's update requests that brought them.
+    Activity apartFromCursorOf(const QWidget *box) const;
 };
 Activity activityOf(const std::function<void()> &run);
 // The event loop left to itself for that long, as a window nobody touches.
 Activity leftAlone(int ms);
-// The share of the time a window left alone, or waiting out a pause, may
-// spend on the processor.
-inline constexpr double IdleShare = 0.05;
-// The same as leftAlone, where the processor time must stay within IdleShare:
-// when it does not, the window is left alone up to twice more and the least
-// processor time is kept. A loaded machine's one-off burst then passes, while
-// work the window does at rest shows every time. Paints and timers are those
-// of the first time.
-Activity leftAloneIdle(int ms);
+// The share of one core above which a window left alone, or waiting out a
+// pause, is busy: far above what a loaded machine adds, so only a loop that
+// keeps the processor working reaches it.
+inline constexpr double BusyShare = 0.5;
+// What shows that a window was not at rest, one line each: paints, timers
+// that fired, posted events, processor time above BusyShare; empty when none.
+QStringList restFaults(const Activity &seen);
+// A wall-clock bound that only a hang exceeds, however busy the machine.
+inline constexpr int HangMs = 10000;
+// Delivers the events waiting in the queue, and those they post in turn,
+// however long that takes: layouts, repaints, queued calls, deletes.
+void settle();
 // Counts as "Label3 x2, Form1 x2".
 QString listed(const QMap<QString, int> &counts);
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -33,6 +34,22 @@ namespace {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }();
+
+// The offscreen platform's notes on window calls it has no use for, which a
+// gallery makes for every window it shows; every other message goes through.
+QtMessageHandler passOn = nullptr;
+void withoutOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const QStringList notes{
+        QStringLiteral("raise()"), QStringLiteral("lower()"), QStringLiteral("propagateSizeHints()"),
+        QStringLiteral("setting window opacity"), QStringLiteral("setting window masks"),
+        QStringLiteral("grabbing the keyboard"), QStringLiteral("grabbing the mouse")};
+    static const QString plugin = QStringLiteral("This plugin does not support ");
+    if (type == QtWarningMsg && message.startsWith(plugin) && notes.contains(message.mid(plugin.size()))
+        && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    passOn(type, context, message);
+}
 
 QString folder;
 QString prefix_;
@@ -103,7 +120,7 @@ QImage withTitleBar(QWidget *w)
 constexpr int RestMs = 500;
 
 // The window left alone for a while, once settled: nothing may paint, no
-// timer may fire, and the process stays almost idle.
+// timer may fire, no event may be posted, and the processor stays far from busy.
 void rest(QWidget *w, const QString &name)
 {
     ++checked;
@@ -111,13 +128,8 @@ void rest(QWidget *w, const QString &name)
     for (const forms::Timer *t : w->findChildren<forms::Timer *>())
         if (t->enabled() && t->interval() > 0 && t->interval() < RestMs)
             fault(where, QStringLiteral("timer %1 of %2 ms runs at rest").arg(t->objectName()).arg(t->interval()));
-    const formstest::Activity seen = formstest::leftAloneIdle(RestMs);
-    if (!seen.paints.isEmpty())
-        fault(where, QStringLiteral("painted at rest: ") + formstest::listed(seen.paints));
-    if (!seen.timers.isEmpty())
-        fault(where, QStringLiteral("timers fired at rest: ") + formstest::listed(seen.timers));
-    if (seen.cpuShare() > formstest::IdleShare)
-        fault(where, seen.cost() + QStringLiteral(" at rest"));
+    for (const QString &f : formstest::restFaults(formstest::leftAlone(RestMs)))
+        fault(where, f);
 }
 
 void save(QWidget *w, const QString &name)
@@ -152,6 +164,7 @@ void settle()
 
 void begin(QApplication &app, const QString &title, const QString &prefix, const Wrapping &wrapping)
 {
+    passOn = qInstallMessageHandler(withoutOffscreenNotes);
     forms::initialize(app, title);
     forms::testing::useManualTime(true);
     // One clock reading for every run, so the draws seeded from it, and the pictures, repeat.

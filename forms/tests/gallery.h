@@ -25,8 +25,8 @@ using Wrapping = QHash<QString, QStringList>;
 // captions drawn small, wrapped, cut or outside the window, and for digits
 // not drawn as Western ones, and every fault is printed as one line
 // "<prefix> <name>: <fault>". With --rest each state is left alone for half a
-// second instead: any paint, any timer that fires, a design timer that ticks
-// faster than that, or more than a little processor time is a fault.
+// second instead: any paint, any timer that fires, any event posted to it, a
+// design timer that ticks faster than that, or a busy processor is a fault.
 void begin(QApplication &app, const QString &title, const QString &prefix, const Wrapping &wrapping = {});
 
 // Lets queued events run, then writes (or checks) the window as drawn.

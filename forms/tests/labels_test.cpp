@@ -60,7 +60,7 @@ QMap<QString, int> paintedAtRest(QWidget *window, int ms = 300)
 {
     if (!QTest::qWaitForWindowExposed(window))
         return {{QStringLiteral("not exposed"), 1}};
-    QTest::qWait(50);
+    formstest::settle();
     return formstest::leftAlone(ms).paints;
 }
 
@@ -231,7 +231,7 @@ private slots:
         const auto paintsFor = [l](const QString &c) {
             return formstest::activityOf([&] {
                        l->setCaption(c);
-                       QTest::qWait(50);
+                       formstest::settle();
                    })
                 .paints.value(l->objectName());
         };
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect box = l->geometry();
         static_cast<QLabel *>(l)->setText(Sum);
-        QTest::qWait(50);
+        formstest::settle();
         QVERIFY(l->width() > box.width());
         QVERIFY(formstest::captionFault(l, true).isEmpty());
         const QMap<QString, int> painted = paintedAtRest(window);

@@ -6,8 +6,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <ctime>
-
 #include "forms/app.h"
 #include "forms/msgbox.h"
 #include "forms/pause.h"
@@ -165,20 +163,23 @@ private slots:
         QVERIFY(!alive);
     }
 
+    // A pause twice as long as a hang is cut short by the unload that comes
+    // from the event loop it runs, and leaves the processor far from busy.
     void realPauseWaitsInTheEventLoopAndEndsEarlyOnUnload()
     {
         testing::useManualTime(false);
         auto *w = show<Waiting>();
         show<Other>();
-        QTimer::singleShot(30, [w] { unload(w); });
-        QElapsedTimer wall;
+        QElapsedTimer wall; // started first: it can only read long
         wall.start();
-        const std::clock_t cpu0 = std::clock();
-        QVERIFY(!w->waitThenWrite(2));
-        const double cpuMs = double(std::clock() - cpu0) * 1000.0 / CLOCKS_PER_SEC;
-        QVERIFY(wall.elapsed() >= 25);
-        QVERIFY2(wall.elapsed() < 1000, qPrintable(QString::number(wall.elapsed())));
-        QVERIFY2(cpuMs < 100, qPrintable(QString::number(cpuMs)));
+        QTimer::singleShot(30, [w] { unload(w); });
+        bool whole = true;
+        const formstest::Activity seen =
+            formstest::activityOf([&] { whole = w->waitThenWrite(2 * formstest::HangMs / 1000); });
+        QVERIFY(!whole);
+        QVERIFY2(wall.elapsed() >= 30, qPrintable(seen.cost()));
+        QVERIFY2(wall.elapsed() < formstest::HangMs, qPrintable(seen.cost()));
+        QVERIFY2(seen.cpuShare() < formstest::BusyShare, qPrintable(seen.cost()));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "forms/app.h"
 #include "forms/msgbox.h"
 #include "forms/window.h"
+#include "forms/tests/driver.h"
 #include "forms/tests/reset.h"
 
 using namespace forms;
@@ -27,7 +28,7 @@ Form *shown(Form::Border border, bool inTaskbar, Form::Placement placement)
 {
     Form *f = load(QStringLiteral("Window"), [&] { return new Window(border, inTaskbar, placement); });
     f->showForm();
-    QTest::qWait(20);
+    formstest::settle();
     return f;
 }
 
@@ -35,7 +36,7 @@ Form *shown(Form::Border border, bool inTaskbar, Form::Placement placement)
 void minimize(QWidget *w)
 {
     w->setWindowState(w->windowState() | Qt::WindowMinimized);
-    QTest::qWait(50);
+    formstest::settle();
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "forms/timing.h"
 #include "forms/titlebar.h"
 #include "forms/window.h"
+#include "driver.h"
 #include "reset.h"
 
 using namespace forms;
@@ -42,7 +43,7 @@ const Leftover leftovers[] = {
          Timer timer(nullptr, QStringLiteral("Timer1"), 10);
          int ticks = 0;
          QObject::connect(&timer, &Timer::tick, [&] { ++ticks; });
-         return QTest::qWaitFor([&] { return ticks > 0; }, 2000)
+         return QTest::qWaitFor([&] { return ticks > 0; }, formstest::HangMs)
                     ? QString()
                     : QStringLiteral("a timer does not tick on the real clock");
      }},

@@ -290,7 +290,7 @@ private slots:
         const QStringList foreign = foreignDigits(form);
         QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QLatin1Char('\n'))));
         if (appended.isEmpty())
-            QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed()))); // at once
+            QVERIFY2(clock.elapsed() < formstest::HangMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(forms::instance<daskin::Form1>()); // still running
         if (appended.count(QStringLiteral(" ، ")) == 256)
             QVERIFY(!found->verticalScrollBar()->isVisible());

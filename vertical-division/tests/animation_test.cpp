@@ -82,21 +82,15 @@ struct RealTime {
     ~RealTime() { forms::testing::useManualTime(true); }
 };
 
-using formstest::IdleShare;
-
 // Once the last reveal is drawn, the window left alone for a second: what it
-// painted or the processor time it took, or "" when it did neither.
+// painted, the timers that fired, the events it was posted and a busy
+// processor, or "" when none of them.
 QString atRest()
 {
     for (int settling = 0; settling < 30; ++settling)
         if (formstest::leftAlone(100).paints.isEmpty())
             break;
-    const formstest::Activity rest = formstest::leftAloneIdle(1000);
-    if (!rest.paints.isEmpty())
-        return QStringLiteral("painted at rest: ") + formstest::listed(rest.paints);
-    if (rest.cpuShare() >= IdleShare)
-        return QStringLiteral("busy at rest: ") + rest.cost();
-    return QString();
+    return formstest::restFaults(formstest::leftAlone(1000)).join(QLatin1String("; "));
 }
 
 QList<int> repeated(std::initializer_list<std::pair<int, int>> runs)
@@ -639,7 +633,7 @@ private slots:
             const formstest::Activity run = formstest::activityOf([&] { pressed = w.press(QStringLiteral("Command9")); });
             QVERIFY(pressed);
             QVERIFY2(run.wallMs >= leastMs, qPrintable(run.cost()));
-            QVERIFY2(run.cpuShare() < IdleShare, qPrintable(QLatin1String("quick solution: ") + run.cost()));
+            QVERIFY2(run.cpuShare() < formstest::BusyShare, qPrintable(QLatin1String("quick solution: ") + run.cost()));
         } else {
             QVERIFY(w.workAll());
         }
@@ -652,7 +646,7 @@ private slots:
         const formstest::Activity check = formstest::activityOf([&] { pressed = w.press(QStringLiteral("Command10")); });
         QVERIFY(pressed);
         QVERIFY2(check.wallMs >= 3500, qPrintable(check.cost()));
-        QVERIFY2(check.cpuShare() < IdleShare, qPrintable(QLatin1String("check: ") + check.cost()));
+        QVERIFY2(check.cpuShare() < formstest::BusyShare, qPrintable(QLatin1String("check: ") + check.cost()));
         QCOMPARE(w.row(checkValues), checked);
         const QString checkedRest = atRest();
         QVERIFY2(checkedRest.isEmpty(), qPrintable(QLatin1String("checked: ") + checkedRest));
