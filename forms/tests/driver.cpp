@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include "forms/activity.h"
 #include "forms/app.h"
 #include "forms/multiline.h"
 #include "forms/window.h"
@@ -27,8 +28,6 @@
 #include <QWindow>
 
 #include <ctime>
-#include <string_view>
-#include <typeinfo>
 
 namespace formstest {
 
@@ -217,48 +216,6 @@ double processorMs()
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
-// A widget or timer by the control it belongs to.
-QString who(const QObject *o)
-{
-    QString name = o->objectName();
-    if (name.isEmpty())
-        name = QString::fromLatin1(o->metaObject()->className());
-    const QObject *owner = o->parent();
-    while (owner && owner->objectName().isEmpty())
-        owner = owner->parent();
-    // Qt's own parts of a control ("qt_scrollarea_viewport") go by the control.
-    if (owner && (!o->isWidgetType() || name.startsWith(QLatin1String("qt_"))))
-        name = owner->objectName() + QLatin1Char('.') + name;
-    else if (!owner && o->parent())
-        name = QString::fromLatin1(o->parent()->metaObject()->className()) + QLatin1Char('.') + name;
-    return name;
-}
-
-bool qtHousekeeping(const QObject *o)
-{
-    const std::string_view type = typeid(*o).name();
-    return type.find("QFontCache") != type.npos || type.find("QPMCache") != type.npos;
-}
-
-// Events that reach an object through the event queue because the program
-// asked for work: a queued call or zero-timer, a repaint, a layout, a delete,
-// a polish, or an event of its own.
-bool postedWork(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MetaCall:
-    case QEvent::ZeroTimerEvent:
-    case QEvent::UpdateRequest:
-    case QEvent::UpdateLater:
-    case QEvent::LayoutRequest:
-    case QEvent::DeferredDelete:
-    case QEvent::PolishRequest:
-        return true;
-    default:
-        return type >= QEvent::User;
-    }
-}
-
 QString eventName(QEvent::Type type)
 {
     const char *key = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
@@ -275,11 +232,11 @@ protected:
     {
         const QEvent::Type type = e->type();
         if (type == QEvent::Paint)
-            ++seen_.paints[who(o)];
-        else if (type == QEvent::Timer && o != own_ && !qtHousekeeping(o))
-            ++seen_.timers[who(o)];
-        else if (postedWork(type) && !qtHousekeeping(o))
-            ++seen_.posted[who(o) + QLatin1Char(' ') + eventName(type)];
+            ++seen_.paints[forms::controlName(o)];
+        else if (type == QEvent::Timer && o != own_ && !forms::qtHousekeeping(o))
+            ++seen_.timers[forms::controlName(o)];
+        else if (forms::postedWork(type) && !forms::qtHousekeeping(o))
+            ++seen_.posted[forms::controlName(o) + QLatin1Char(' ') + eventName(type)];
         return false;
     }
 
@@ -339,10 +296,10 @@ Activity Activity::apartFromCursorOf(const QWidget *box) const
     const QWidget *surface = box;
     if (const auto *area = qobject_cast<const QAbstractScrollArea *>(box))
         surface = area->viewport();
-    const int repaints = rest.paints.take(who(surface));
+    const int repaints = rest.paints.take(forms::controlName(surface));
     // What lies behind the box is drawn again with it.
     for (const QWidget *behind = surface->parentWidget(); behind; behind = behind->parentWidget()) {
-        const QString name = who(behind);
+        const QString name = forms::controlName(behind);
         if (!rest.paints.contains(name))
             continue;
         const int left = rest.paints.value(name) - repaints;
@@ -355,9 +312,9 @@ Activity Activity::apartFromCursorOf(const QWidget *box) const
     for (const QObject *child : box->children()) {
         const QLatin1String type(child->metaObject()->className());
         if (type == QLatin1String("QWidgetLineControl") || type == QLatin1String("QWidgetTextControl"))
-            rest.timers.remove(who(child));
+            rest.timers.remove(forms::controlName(child));
     }
-    const QString request = who(box->window()) + QLatin1Char(' ') + eventName(QEvent::UpdateRequest);
+    const QString request = forms::controlName(box->window()) + QLatin1Char(' ') + eventName(QEvent::UpdateRequest);
     if (rest.posted.contains(request)) {
         const int left = rest.posted.value(request) - repaints;
         if (left > 0)
