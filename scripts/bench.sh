@@ -67,11 +67,18 @@ for i in 1 2 3; do
 done
 
 # --- 3. processor time at rest in each gallery state --------------------------------
+# The galleries run side by side: each counts its own processor time.
 note "3. processor time at rest, every gallery state"
-for g in $(find $build -path '*/tests/*_gallery' -type f -executable | sort); do
-    SUITE_REST_FIGURES=1 QT_QPA_PLATFORM=offscreen "$g" --rest >"$tmp/rest" 2>"$tmp/rest.err" ||
-        lost "rest: ${g##*/}"
-    grep $'^rest\t' "$tmp/rest" >>"$figures"
+galleries=($(find $build -path '*/tests/*_gallery' -type f -executable | sort))
+gallery_pids=()
+for g in "${galleries[@]}"; do
+    SUITE_REST_FIGURES=1 QT_QPA_PLATFORM=offscreen "$g" --rest >"$tmp/${g##*/}" 2>"$tmp/${g##*/}.err" &
+    gallery_pids+=($!)
+done
+for i in "${!galleries[@]}"; do
+    g=${galleries[i]##*/}
+    wait "${gallery_pids[i]}" || lost "rest: $g"
+    grep $'^rest\t' "$tmp/$g" >>"$figures"
 done
 
 # --- 4. start-up, offscreen -------------------------------------------------------

@@ -160,7 +160,7 @@ def report(path):
         cpu = [s[1] for s in states]
         share = [100.0 * s[1] / s[2] if s[2] else 0.0 for s in states]
         worst = max(states, key=lambda s: s[1] / s[2] if s[2] else 0.0)
-        rows.append([program, len(states), spread(cpu, "{:.1f}"), spread(share, "{:.2f}"),
+        rows.append([program, len(states), spread(cpu, "{:.2f}"), spread(share, "{:.2f}"),
                      f"{worst[0]} {100.0 * worst[1] / worst[2]:.2f}%" if worst[2] else worst[0]])
     table("3. Processor time at rest, per gallery state (one rest of ~500 ms each; over the states)",
           ["program", "states", "cpu ms", "share %", "worst state"], rows)
