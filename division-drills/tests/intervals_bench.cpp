@@ -25,13 +25,14 @@ int main(int argc, char **argv)
         forms::testing::useManualTime(false);
         QElapsedTimer clock;
         clock.start();
+        const formstest::FirstShown card(clock); // the card counts from its showing
         halvery::start();
         const bool shown = waitUntil([] {
             auto *menu = forms::instance<halvery::Form7>();
             return menu && menu->isVisible();
         }, 10000);
-        const double took = msSince(clock);
-        if (shown)
+        const double took = msSince(clock) - card.at;
+        if (shown && card.at >= 0)
             printInterval("Halvery credits card to suite menu", 3000, took, took - 3000);
         else
             ++missed;

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <functional>
@@ -33,6 +34,25 @@ inline bool waitUntil(const std::function<bool()> &done, int limitMs)
     loop.exec();
     return done();
 }
+
+// The instant, on `clock`, the first window was shown after it was made; -1 before.
+class FirstShown : public QObject {
+public:
+    explicit FirstShown(const QElapsedTimer &clock) : clock_(clock) { qApp->installEventFilter(this); }
+    ~FirstShown() override { qApp->removeEventFilter(this); }
+    double at = -1;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (at < 0 && e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+            at = msSince(clock_);
+        return false;
+    }
+
+private:
+    const QElapsedTimer &clock_;
+};
 
 // "interval<TAB>what<TAB>design ms<TAB>measured ms<TAB>late ms".
 inline void printInterval(const char *what, double designMs, double measuredMs, double lateMs)
