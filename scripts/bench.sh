@@ -53,7 +53,7 @@ fi
 
 # --- 1. design intervals, in-process on the real clock ----------------------------
 # The three run side by side: each waits on its timers nearly all the time.
-note "1. design intervals ($runs runs; Tolbrin $tolbrin_runs)"
+note "1. design intervals (runs: $runs, Tolbrin $tolbrin_runs)"
 QT_QPA_PLATFORM=offscreen $build/division-drills/tests/halvery_intervals_bench "$runs" >"$tmp/i1" 2>"$tmp/i1.err" &
 i1=$!
 QT_QPA_PLATFORM=offscreen $build/decimal-drills/tests/mirrane_intervals_bench "$runs" >"$tmp/i2" 2>"$tmp/i2.err" &
@@ -82,7 +82,7 @@ for i in "${!galleries[@]}"; do
 done
 
 # --- 4. start-up, offscreen -------------------------------------------------------
-note "4. start-up offscreen ($runs pairs a program)"
+note "4. start-up offscreen (pairs a program: $runs)"
 paths=()
 for p in "${programs[@]}"; do paths+=("$PWD/$suite/$p"); done
 QT_QPA_PLATFORM=offscreen python3 scripts/benchtool.py startup offscreen "$runs" "$PWD/$build/yardstick" \
@@ -115,7 +115,7 @@ if ! wait_for 20 wm_ready; then
 fi
 
 # --- 2. exit time, as forms/tests/desktop_test.sh drives the programs ---------------
-note "2. exit times on $DISPLAY ($runs runs a program)"
+note "2. exit times on $DISPLAY (runs a program: $runs)"
 start() {
     "$suite/$1" >>"$tmp/${1##*/}.log" 2>&1 &
     started=$!
@@ -245,7 +245,7 @@ for ((run = 0; run < runs; run++)); do
 done
 
 # --- 4. start-up, on Xvfb -----------------------------------------------------------
-note "4. start-up on $DISPLAY ($runs pairs a program)"
+note "4. start-up on $DISPLAY (pairs a program: $runs)"
 python3 scripts/benchtool.py startup xcb "$runs" "$PWD/$build/yardstick" "${paths[@]}" >>"$figures" \
     2>"$tmp/startup.err" &
 wait $! || lost "start-up on Xvfb: $(tail -n 3 "$tmp/startup.err")"

@@ -3,9 +3,9 @@
 
   benchtool.py startup PLATFORM RUNS YARDSTICK PROGRAM...
       Starts the yardstick and each program in turn, RUNS pairs each, and
-      prints one line per start: "start<TAB>platform<TAB>name<TAB>ms<TAB>KiB",
-      the time from exec to the first window painted and the peak resident
-      memory. A window counts as painted when Qt's widget painting log
+      prints one line per start, "start<TAB>platform<TAB>program<TAB>started<TAB>ms<TAB>KiB"
+      (started: the program or "yardstick"): the time from exec to the first
+      window painted and the peak resident memory. A window counts as painted when Qt's widget painting log
       (qt.widgets.painting) writes its first "Flushing" line.
   benchtool.py report FILE
       Prints the tables of the lines the bench collected in FILE.
