@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDateTime>
 
+#include <chrono>
 #include <cmath>
 
 #include "forms/app.h"
@@ -32,10 +33,13 @@ QString snapshot(QWidget *form)
 
 // The real clock in milliseconds since the epoch, to the microsecond.
 struct Clock {
-    qint64 epoch = QDateTime::currentMSecsSinceEpoch();
+    double epoch = double(std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count())
+        / 1000.0;
     QElapsedTimer since;
     Clock() { since.start(); }
-    double now() const { return double(epoch) + formstest::msSince(since); }
+    double now() const { return epoch + formstest::msSince(since); }
 };
 
 // Presses a button whose run pauses as `pauses` (seconds each) and prints how
