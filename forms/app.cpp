@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "activity.h"
 #include "fonts.h"
 #include "internal.h"
 #include "window.h"
@@ -84,6 +85,7 @@ void initialize(QApplication &app, const QString &programTitle)
     // The programs this one starts choose for themselves.
     if (platformChosen)
         qunsetenv("QT_QPA_PLATFORM");
+    startActivityLog();
     useStandInFontsOnly();
     installArabicTranslation();
     title = programTitle;

@@ -8,11 +8,14 @@
 #     running with its drill window kept;
 #   - a middle click and Ctrl+V into Daskin's Text2 with nothing copied
 #     leave Daskin running;
-#   - each program's ending key or click ends its process within 200 ms,
-#     and an Esc during Halvery's feedback sound once the sound has ended;
-#   - windows at rest use no CPU;
+#   - each program's ending key or click ends its process (within 10 s, which
+#     only a hang takes; the milliseconds are shown), and an Esc during
+#     Halvery's feedback sound not before the sound has ended;
+#   - windows at rest, once settled, paint, tick and handle nothing over 3 s
+#     but a blinking text cursor, as their activity logs (SUITE_ACTIVITY_LOG,
+#     forms/activity.h) tell; a window that never settles fails;
 #   - Corvane's menu and a message box ask for no minimize or maximize
-#     button, and come back at once when the manager minimizes them, as
+#     button, and come back when the manager minimizes them, as
 #     Halvery's borderless suite menu does; message boxes are wide enough
 #     for their titles and their buttons carry no icon;
 #   - a double click on Halvery's "تمارين على Tolbrin" starts two Corvanes,
@@ -21,6 +24,10 @@
 #     on Wayland alone Tolbrin's round menu shows nothing outside its circle.
 #   - digits typed on the Arabic keyboard with Eastern Arabic numerals go
 #     into Daskin as Western digits.
+# No verdict depends on how fast the machine is: each step waits, within a
+# generous bound, for what shows that the last one was handled (a window, the
+# focus, the activity log), and the double clicks are made with a
+# double-click interval of 10 s.
 # Usage: desktop_test.sh SUITE_FOLDER SCREENPIXELS
 set -u
 
@@ -49,7 +56,7 @@ fail() {
 }
 pass() { echo "PASS: $*"; }
 
-for tool in Xvfb openbox xdotool xwininfo xprop setxkbmap weston weston-screenshooter; do
+for tool in Xvfb openbox xdotool xwininfo xprop xev setxkbmap weston weston-screenshooter; do
     if ! command -v "$tool" >/dev/null; then
         echo "FAIL: $tool is missing (scripts/setup.sh installs xvfb, openbox, xdotool, x11-utils, x11-xkb-utils and weston)"
         exit 1
@@ -101,13 +108,84 @@ if ! wait_for 20 wm_ready; then
 fi
 echo "X display $DISPLAY, ${width}x${height}, openbox"
 
+# Every program started keeps an activity log (forms/activity.h): one line
+# per paint, timer, posted event and key or button it handles, its file in
+# ${log_of[PID]}. start_env holds variables for the programs started.
+declare -A log_of
+start_env=()
+runs=0
 # Starts a program of the suite folder; its pid goes to $started.
 start() {
-    "$suite/$1" >"$tmp/${1##*/}.log" 2>&1 &
+    runs=$((runs + 1))
+    local log=$tmp/${1##*/}-$runs.activity
+    : >"$log"
+    env "${start_env[@]}" SUITE_ACTIVITY_LOG="$log" "$suite/$1" >"$tmp/${1##*/}.log" 2>&1 &
     started=$!
     pids+=("$started")
+    log_of[$started]=$log
 }
 alive() { kill -0 "$1" 2>/dev/null; }
+# The number of lines in the activity log of process $1.
+lines_of() { wc -l <"${log_of[$1]}"; }
+# Whether the log of process $1 holds, after line $2, an event of type $3.
+logged_since() { tail -n +$(($2 + 1)) "${log_of[$1]}" | grep -q "^$3 "; }
+# The lines of the log of process $1 after line $2 that a blinking text
+# cursor does not explain, counted: "Paint Label3 x2". A blink is a timer of
+# a box's line or text control, the update request of its window and the
+# paints that follow it (the box and what lies under its cursor); a blink cut
+# off at the start of the lines is let through as well.
+unexplained() {
+    tail -n +$(($2 + 1)) "${log_of[$1]}" | awk '
+        { type[NR] = $1; name[NR] = $2 }
+        $1 == "Timer" && $2 ~ /\.QWidget(Line|Text)Control$/ { blinking = 1 }
+        END {
+            # 1: after a blink timer; 2: after its update request; 3: at the start.
+            state = blinking ? 3 : 0
+            for (i = 1; i <= NR; i++) {
+                if (type[i] == "Timer" && name[i] ~ /\.QWidget(Line|Text)Control$/) { state = 1; continue }
+                if (type[i] == "UpdateRequest" && (state == 1 || state == 3)) { state = 2; continue }
+                if (type[i] == "Paint" && (state == 2 || state == 3)) continue
+                state = 0
+                seen[type[i] " " name[i]]++
+            }
+            for (k in seen) printf "%s x%d\n", k, seen[k]
+        }' | sort
+}
+# Waits until process $1 has handled what came: its log has had nothing but
+# a blinking cursor for ${2:-1} s (more than any pause it makes when 3), or
+# the process is gone. Fails after ${3:-30} s: a window that never settles
+# repaints or ticks on its own.
+settled() {
+    local pid=$1 quiet=${2:-1} bound=${3:-30} mark start now
+    start=$(date +%s%N)
+    while alive "$pid"; do
+        mark=$(lines_of "$pid")
+        sleep "$quiet"
+        [ -z "$(unexplained "$pid" "$mark")" ] && return 0
+        now=$(date +%s%N)
+        (((now - start) / 1000000000 >= bound)) && return 1
+    done
+    return 0
+}
+# Whether window $1 has the keyboard focus.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Runs the command that follows (the pupil's keys or clicks) and waits until
+# process $1 has had the first of them, of type $2, and has done with them.
+# Usage: handled PID TYPE COMMAND...
+handled() {
+    local pid=$1 type=$2 mark
+    shift 2
+    mark=$(lines_of "$pid")
+    "$@"
+    wait_for 10 logged_since "$pid" "$mark" "$type" || fail "process $pid did not get the $type of: $*"
+    settled "$pid" || fail "process $pid did not settle after: $*"
+}
+# Waits until window $2 of process $1 has the focus and the program has
+# handled what came, so that a key goes to it.
+ready() {
+    wait_for 10 has_focus "$2" || fail "window $2 of process $1 did not get the focus"
+    settled "$1" || fail "process $1 did not settle"
+}
 # The visible windows of a process, one id a line.
 visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | sort; }
 # Waits until the process shows exactly one window other than $2; its id goes to $window.
@@ -203,25 +281,33 @@ fi
 alive "$tolbrin" || fail "Tolbrin ended"
 
 # --- a double click on "الواجهة" -------------------------------------------------
-# Presses and releases the button twice at the point x y of window $1, the
-# second time as soon as the click has put window $4 on screen, as a pupil's
-# quick double click does. Prints the milliseconds between the two presses;
-# fails when they were too far apart to make a double click.
+# The programs of the double-click checks run with Qt's KDE theme reading a
+# double-click interval of 10 s, so that two clicks are a double click however
+# late a loaded machine lets the second one come. (Qt 6.4 on X takes no
+# interval from an XSettings daemon.) Their other settings are Qt's defaults
+# but for the buttons' icons, which the KDE theme would show.
+mkdir -p "$tmp/kde"
+printf '[KDE]\nDoubleClickInterval=10000\nShowIconsOnPushButtons=false\n' >"$tmp/kde/kdeglobals"
+slow_double_click=(QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$tmp/kde")
+double_click_ms=10000
+
+# Clicks twice at the point x y of window $1, the second time once the first
+# click has put window $4 on screen, as a pupil's quick double click does.
+# Prints the milliseconds between the two clicks and the line of the log of
+# process $5 before the second; fails when window $4 does not come.
+# Usage: double_click_through WINDOW X Y NEXT_WINDOW PID
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 double_click_through() {
-    local from=$1 x y first second tries=100
+    local from=$1 x y first second mark
     read -r x y < <(at "$from" "$2" "$3")
     xdotool mousemove --sync "$x" "$y"
     first=$(date +%s%3N)
-    xdotool mousedown 1 mouseup 1
-    while ! viewable "$4" && ((tries-- > 0)); do
-        sleep 0.02
-    done
+    xdotool click 1
+    wait_for 10 viewable "$4" || { echo "no window after the first click"; return 1; }
     second=$(date +%s%3N)
-    xdotool mousedown 1 mouseup 1
-    echo $((second - first))
-    # Qt's double-click interval on X without a settings daemon is 400 ms.
-    ((second - first < 400))
+    mark=$(lines_of "$5")
+    xdotool click 1
+    echo $((second - first)) "$mark"
 }
 
 # A double click on the drill's "الواجهة" at x y, over the menu's "خروج": the
@@ -230,9 +316,12 @@ double_click_through() {
 # ended or another window came.
 # Usage: double_click_return NAME PID DRILL X Y MENU MENU_WORDS OPEN_X OPEN_Y
 double_click_return() {
-    local name=$1 pid=$2 drill=$3 x=$4 y=$5 menu=$6 words=$7 open_x=$8 open_y=$9 ms
-    ms=$(double_click_through "$drill" "$x" "$y" "$menu") || { fail "$name: no double click ($ms ms)"; return 1; }
-    sleep 0.5
+    local name=$1 pid=$2 drill=$3 x=$4 y=$5 menu=$6 words=$7 open_x=$8 open_y=$9 ms mark
+    read -r ms mark < <(double_click_through "$drill" "$x" "$y" "$menu" "$pid")
+    [ -n "$mark" ] || { fail "$name: double click on the drill's \"الواجهة\": $ms"; return 1; }
+    # The second click has reached the program and it has done with it.
+    wait_for 10 logged_since "$pid" "$mark" MouseButtonPress || fail "$name: the second click did not reach the program"
+    settled "$pid"
     if alive "$pid" && [ "$(visible "$pid")" = "$menu" ]; then
         pass "$name: double click on the drill's \"الواجهة\" ($ms ms): the $words is shown, the program runs"
     else
@@ -284,18 +373,22 @@ halvery_checks() {
     # "الواجهة" of the drill lies over "خروج" of the mode menu.
     local ms
     double_click_return Halvery "$halvery" "$drill" 150 568 "$mode_menu" "mode menu" $halvery_write_drill || return
-    sleep 0.6
+    settled "$halvery"
     # The mode menu's "الواجهة" lies over the suite menu's "عن البرنامج".
     click_at $(at "$drill" 150 568)
     await_window "$halvery" "$drill" || { fail "Halvery: the mode menu did not come back"; return; }
-    ms=$(double_click_through "$mode_menu" 150 528 "$suite_menu") || { fail "Halvery: no double click ($ms ms)"; return; }
-    sleep 0.5
+    local mark
+    read -r ms mark < <(double_click_through "$mode_menu" 150 528 "$suite_menu" "$halvery")
+    [ -n "$mark" ] || { fail "Halvery: double click on the mode menu's \"الواجهة\": $ms"; return; }
+    wait_for 10 logged_since "$halvery" "$mark" MouseButtonPress || fail "Halvery: the second click did not reach the program"
+    settled "$halvery"
     if alive "$halvery" && [ "$(visible "$halvery")" = "$suite_menu" ]; then
         pass "Halvery: double click on the mode menu's \"الواجهة\" ($ms ms): only the suite menu is shown"
     else
         fail "Halvery: double click on the mode menu's \"الواجهة\" ($ms ms) opened another window: $(visible "$halvery" | tr '\n' ' ')"
     fi
 }
+start_env=("${slow_double_click[@]}")
 halvery_checks
 
 # Mirrane: start card, menu Form5, then "اكتب ناتج الضرب" drill Form2.
@@ -307,11 +400,15 @@ mirrane_checks() {
     drill=$window
     # "الواجهة" of the drill lies over "خروج" of the menu.
     double_click_return Mirrane "$mirrane" "$drill" 70 568 "$menu" menu $mirrane_write_drill || return
-    sleep 0.6
+    settled "$mirrane"
+    local shown
+    shown=$(date +%s%3N)
     click_at $(at "$drill" 70 568)
     await_window "$mirrane" "$drill" || { fail "Mirrane: the menu did not come back"; return; }
-    # A single click later still works: "خروج" ends the program.
-    sleep 0.6
+    # A single click later than the double-click interval still works:
+    # "خروج", where the click that brought the menu back was, ends the program.
+    local left=$((double_click_ms - ($(date +%s%3N) - shown)))
+    ((left > 0)) && sleep $((left / 1000 + 1))
     click_at $(at "$menu" 70 568)
     if wait_for 10 bash -c "! kill -0 $mirrane 2>/dev/null"; then
         pass "Mirrane: a later click on \"خروج\" ends the program"
@@ -320,6 +417,7 @@ mirrane_checks() {
     fi
 }
 mirrane_checks
+start_env=()
 
 # --- Daskin: pasting from empty selections (fixed in forms/multiline.cpp) -------
 # Nothing has been copied since Xvfb started: the clipboard and the primary
@@ -330,12 +428,17 @@ daskin_checks() {
     await_window "$daskin" || { fail "Daskin: no window"; return; }
     local form=$window
     read -r x y < <(at "$form" 256 224)
+    local mark
+    mark=$(lines_of "$daskin")
     xdotool mousemove --sync "$x" "$y" click 2
-    sleep 0.5
+    wait_for 10 logged_since "$daskin" "$mark" MouseButtonPress
+    settled "$daskin"
     alive "$daskin" || { fail "Daskin (paste sub-check): a middle click into Text2 ended Daskin"; return; }
     click_at "$x" "$y"
+    mark=$(lines_of "$daskin")
     xdotool key --clearmodifiers ctrl+v
-    sleep 0.5
+    wait_for 10 logged_since "$daskin" "$mark" KeyPress
+    settled "$daskin"
     if alive "$daskin"; then
         pass "Daskin (paste sub-check): middle click and Ctrl+V into Text2 leave Daskin running"
     else
@@ -370,18 +473,37 @@ asks_fixed_dialog() {
         fail "$1 asks for other buttons: $seen"
     fi
 }
-# Minimizes window $2 through the window manager and checks that it is soon
-# shown again where it was.
+# Minimizes window $2 through the window manager and checks that, once the
+# manager has taken it off the screen, it is shown again where it was.
 # Usage: comes_back NAME WINDOW
 comes_back() {
-    local before after
-    before=$(client "$2")
-    xdotool windowminimize "$2"
-    sleep 0.5
-    after=$(client "$2")
-    if viewable "$2" && ! xprop -id "$2" WM_STATE | grep -q Iconic && [ "$after" = "$before" ]; then
-        pass "$1 comes back at once when minimized, at $after"
-    elif viewable "$2"; then
+    local win=$2 before after events=$tmp/events-$2 watcher
+    before=$(client "$win")
+    # The window's unmaps and maps from now on; a property set on it shows
+    # that the watch has begun.
+    : >"$events"
+    xev -id "$win" -event structure -event property >"$events" 2>&1 &
+    watcher=$!
+    pids+=("$watcher")
+    watching() {
+        xprop -id "$win" -f _SUITE_WATCHED 8s -set _SUITE_WATCHED 1
+        grep -q '^PropertyNotify' "$events"
+    }
+    wait_for 10 watching || fail "$1: its events could not be watched"
+    xdotool windowminimize "$win"
+    unmapped() { grep -q '^UnmapNotify' "$events"; }
+    minimized_and_back() {
+        awk '/^UnmapNotify/ {u = 1} /^MapNotify/ && u {m = 1} END {exit !m}' "$events" \
+            && viewable "$win" && [ "$(client "$win")" = "$before" ]
+    }
+    wait_for 10 minimized_and_back
+    kill "$watcher" 2>/dev/null
+    after=$(client "$win")
+    if ! unmapped; then
+        fail "$1: the window manager did not minimize it"
+    elif minimized_and_back; then
+        pass "$1 comes back when minimized, at $after"
+    elif viewable "$win"; then
         fail "$1 came back at $after, not at $before"
     else
         fail "$1 stays minimized"
@@ -412,7 +534,7 @@ minimize_checks() {
     local corvane=$started card menu box
     if await_window "$corvane"; then
         card=$window
-        sleep 0.3
+        ready "$corvane" "$card"
         xdotool key --clearmodifiers Return
         if await_window "$corvane" "$card"; then
             menu=$window
@@ -436,7 +558,7 @@ minimize_checks() {
     corvane=$started
     if await_window "$corvane"; then
         card=$window
-        sleep 0.3
+        settled "$corvane"
         click_at $(at "$card" 160 204)
         if wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --pid $corvane | wc -l) = 2 ]"; then
             box=$(visible "$corvane" | grep -v "^$card\$")
@@ -466,9 +588,10 @@ minimize_checks() {
     click_at $(at "$window" 400 252)
     if await_window "$halvery" "$window"; then
         drill=$window
-        sleep 0.3
+        settled "$halvery"
         click_at $(at "$drill" 115 220) # "مسألة جديدة"; the problem comes 2.5 s later
-        sleep 3.5
+        # Quiet for longer than that pause: the problem is there.
+        settled "$halvery" 3 || fail "Halvery: the step drill did not settle after \"مسألة جديدة\""
         click_at $(at "$drill" 244 172) # "ادخال الناتج" with the box empty
         if wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --pid $halvery | wc -l) = 2 ]"; then
             box=$(visible "$halvery" | grep -v "^$drill\$")
@@ -494,49 +617,50 @@ minimize_checks() {
 # card is on screen, starts a second Corvane, and the menu stays.
 launch_checks() {
     past_card Halvery || { fail "Halvery: the suite menu did not come"; return; }
-    local halvery=$started menu=$window x y first count ms attempt
+    local halvery=$started menu=$window x y first count ms
     read -r x y < <(at "$menu" 400 396)
-    local folder on_card
+    local folder
     folder=$(cd "$suite" && pwd -P)
     # Corvane is started detached: its processes are found by their path.
     corvanes() { pgrep -f "^$folder/zorurav/Corvane"; }
     # The top-level window under the pointer (the manager's frame of it).
     under_pointer() { xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'; }
     xdotool mousemove --sync "$x" "$y"
-    local menu_frame
+    local menu_frame mark
     menu_frame=$(under_pointer)
-    # The two clicks 300 ms apart from one xdotool, so that the card, which
-    # comes some 200 ms after the first, is up over the button for the second.
-    # xdotool waits the 300 ms after the second click too, so the clicks were
-    # at most its run less 300 ms apart. Where that bound reaches the
-    # double-click interval, the clicks may have been too far apart: that try
-    # says nothing of the program and is made again.
-    for attempt in 1 2 3; do
-        first=$(date +%s%3N)
-        xdotool click --repeat 2 --delay 300 1
-        ms=$(($(date +%s%3N) - first - 300))
-        if [ "$(under_pointer)" != "$menu_frame" ]; then
-            on_card="Corvane's card over the button right after"
-        else
-            on_card="Corvane's card not yet up"
-        fi
-        sleep 1.5
-        count=$(corvanes | wc -l)
-        ((ms < 400)) && break
+    card_up() { [ "$(under_pointer)" != "$menu_frame" ]; }
+    at_least_corvanes() { [ "$(corvanes | wc -l)" -ge "$1" ]; }
+    # The second click once Corvane's card is over the button: Halvery, which
+    # holds the pointer for the double-click interval, takes it.
+    first=$(date +%s%3N)
+    xdotool click 1
+    if ! wait_for 10 card_up; then
+        fail "Halvery: after a click on \"تمارين على Tolbrin\" no Corvane card came over the button"
         corvanes | xargs -r kill 2>/dev/null
-        wait_for 10 bash -c "! pgrep -f '^$folder/zorurav/Corvane' >/dev/null"
-    done
-    if ((ms >= 400)); then
-        fail "Halvery: in $attempt tries the clicks were up to $ms ms apart, too far to be sure of a double click"
-    elif [ "$count" = 2 ] && viewable "$menu"; then
-        pass "Halvery: a double click on \"تمارين على Tolbrin\" (clicks at most $ms ms apart, $on_card, try $attempt) starts two Corvanes; the menu stays"
+        kill "$halvery" 2>/dev/null
+        return
+    fi
+    ms=$(($(date +%s%3N) - first))
+    mark=$(lines_of "$halvery")
+    xdotool click 1
+    # Halvery has had the second click and done with it, and the Corvanes it
+    # started have come; then no other comes.
+    wait_for 10 logged_since "$halvery" "$mark" MouseButtonPress || fail "Halvery: the second click did not reach it"
+    settled "$halvery"
+    wait_for 10 at_least_corvanes 2
+    sleep 1
+    count=$(corvanes | wc -l)
+    if [ "$count" = 2 ] && viewable "$menu"; then
+        pass "Halvery: a double click on \"تمارين على Tolbrin\" (the second click $ms ms after the first, over Corvane's card) starts two Corvanes; the menu stays"
     else
-        fail "Halvery: a double click on \"تمارين على Tolbrin\" (clicks at most $ms ms apart, $on_card, try $attempt) started $count Corvane(s)"
+        fail "Halvery: a double click on \"تمارين على Tolbrin\" (the second click $ms ms after the first, over Corvane's card) started $count Corvane(s)"
     fi
     corvanes | xargs -r kill 2>/dev/null
     kill "$halvery" 2>/dev/null
 }
+start_env=("${slow_double_click[@]}")
 launch_checks
+start_env=()
 minimize_checks
 
 # --- a Wayland session -----------------------------------------------------------
@@ -564,10 +688,15 @@ wayland_checks() {
     kill "$daskin" 2>/dev/null
 
     # Wayland alone: Tolbrin runs, and its round menu is round.
-    env -u DISPLAY "${session[@]}" "$suite/Tolbrin" >"$tmp/Tolbrin-wayland.log" 2>&1 &
+    : >"$tmp/Tolbrin-wayland.activity"
+    env -u DISPLAY "${session[@]}" SUITE_ACTIVITY_LOG="$tmp/Tolbrin-wayland.activity" "$suite/Tolbrin" \
+        >"$tmp/Tolbrin-wayland.log" 2>&1 &
     local tolbrin=$!
     pids+=("$tolbrin")
-    sleep 3
+    log_of[$tolbrin]=$tmp/Tolbrin-wayland.activity
+    # Its menu painted, and nothing more to do.
+    wait_for 10 logged_since "$tolbrin" 0 Paint
+    settled "$tolbrin" || fail "Tolbrin on Wayland alone did not settle"
     if ! alive "$tolbrin"; then
         fail "Tolbrin on Wayland alone ended: $(tail -n 3 "$tmp/Tolbrin-wayland.log")"
         return
@@ -591,25 +720,28 @@ wayland_checks() {
 }
 wayland_checks
 
-# --- the end comes at once --------------------------------------------------------
+# --- the end comes ----------------------------------------------------------------
 # Runs the command that follows (the pupil's key or click) and checks that
-# process $2 is gone within $limit ms of it (200 unless set), polling every 10 ms.
-# Usage: [limit=MS] ends_within NAME PID COMMAND...
-ends_within() {
-    local name=$1 pid=$2 t0 ms tries=300 most=${limit:-200}
+# process $2 is then gone, within 10 s, which only a hang takes; not before
+# $not_before (ms since the epoch) when set. The milliseconds it took are
+# shown; scripts/bench.sh times them.
+# Usage: [not_before=MS] ends NAME PID COMMAND...
+ends() {
+    local name=$1 pid=$2 t0 gone ms tries=1000
     shift 2
-    t0=$(date +%s%N)
+    t0=$(date +%s%3N)
     "$@"
     while alive "$pid" && ((tries-- > 0)); do
         sleep 0.01
     done
-    ms=$((($(date +%s%N) - t0) / 1000000))
+    gone=$(date +%s%3N)
+    ms=$((gone - t0))
     if alive "$pid"; then
         fail "$name: the process still runs $ms ms after the pupil's key or click"
-    elif ((ms <= most)); then
-        pass "$name: the process is gone $ms ms after the pupil's key or click"
+    elif [ -n "${not_before:-}" ] && ((gone < not_before)); then
+        fail "$name: the process is gone $((not_before - gone)) ms too early, $ms ms after the pupil's key or click"
     else
-        fail "$name: the process is gone only $ms ms after the pupil's key or click"
+        pass "$name: the process is gone, $ms ms after the pupil's key or click"
     fi
 }
 # Moves the pointer to a point of window $1 first, so that only the click is timed.
@@ -626,35 +758,37 @@ halvery_choose_drill() {
 }
 end_checks() {
     if halvery_choose_drill; then
-        sleep 0.3
-        ends_within "Halvery: Esc in the choose drill" "$halvery" key Escape
+        ready "$halvery" "$drill"
+        ends "Halvery: Esc in the choose drill" "$halvery" key Escape
     else
         fail "Halvery: the choose drill did not open"
     fi
     if halvery_mode_menu; then
-        sleep 0.3
+        settled "$halvery"
         point_at "$mode_menu" 150 568
-        ends_within "Halvery: \"خروج\" in the mode menu" "$halvery" click_here
+        ends "Halvery: \"خروج\" in the mode menu" "$halvery" click_here
     else
         fail "Halvery: the mode menu did not open"
     fi
     # A device that takes the sound at once still holds it for its length.
-    # The feedback sound of an answer holds the window until it ends (0.58 s
-    # at the longest): Esc pressed 0.1 s into it acts then, and the program
-    # is gone within 200 ms of the sound's end.
+    # The feedback sound of an answer holds the window until it ends (0.48 s
+    # at the shortest): Esc pressed 0.1 s into it acts then, so the program is
+    # not gone before 0.48 s after the click.
     printf 'pcm.!default { type null }\n' >"$tmp/asound.conf"
     if ALSA_CONFIG_PATH=$tmp/asound.conf halvery_choose_drill; then
-        sleep 0.3
+        ready "$halvery" "$drill"
+        local clicked
+        clicked=$(date +%s%3N)
         click_at $(at "$drill" 403 356)
         sleep 0.1
-        limit=$((580 - 100 + 200)) ends_within "Halvery: Esc in the choose drill while the feedback sound plays" "$halvery" key Escape
+        not_before=$((clicked + 480)) ends "Halvery: Esc in the choose drill while the feedback sound plays" "$halvery" key Escape
     else
         fail "Halvery: the choose drill did not open (with a sound device)"
     fi
 
     if mirrane_menu; then
-        sleep 0.3
-        ends_within "Mirrane: Esc in the menu" "$mirrane" key Escape
+        ready "$mirrane" "$menu"
+        ends "Mirrane: Esc in the menu" "$mirrane" key Escape
     else
         fail "Mirrane: the menu did not come"
     fi
@@ -662,8 +796,8 @@ end_checks() {
     start Quillet
     local quillet=$started
     if await_window "$quillet"; then
-        sleep 0.3
-        ends_within "Quillet: Esc on the card" "$quillet" key Escape
+        ready "$quillet" "$window"
+        ends "Quillet: Esc on the card" "$quillet" key Escape
     else
         fail "Quillet: no window"
     fi
@@ -671,8 +805,8 @@ end_checks() {
     start zorurav/Corvane
     local corvane=$started
     if await_window "$corvane"; then
-        sleep 0.3
-        ends_within "Corvane: a character key on the start card" "$corvane" key a
+        ready "$corvane" "$window"
+        ends "Corvane: a character key on the start card" "$corvane" key a
     else
         fail "Corvane: no window"
     fi
@@ -680,33 +814,47 @@ end_checks() {
     start Daskin
     local daskin_end=$started
     if await_window "$daskin_end"; then
-        sleep 0.3
-        ends_within "Daskin: closing its window" "$daskin_end" key alt+F4
+        ready "$daskin_end" "$window"
+        ends "Daskin: closing its window" "$daskin_end" key alt+F4
     else
         fail "Daskin: no window"
     fi
 }
 end_checks
 
-# --- windows at rest use no CPU ---------------------------------------------------
+# --- windows at rest ----------------------------------------------------------------
 ticks_per_second=$(getconf CLK_TCK)
 # The CPU time of a process so far, in clock ticks (utime + stime).
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
-# Fails when process $2 uses more than 3% of one core over 3 s.
-# Usage: at_rest NAME PID
+# Checks that process $2 rests: once it has settled (quiet for longer than
+# any pause it makes, within ${3:-30} s), it paints, ticks and handles
+# nothing over 3 s but a blinking text cursor. Its processor time is shown
+# and fails only above half a core.
+# Usage: at_rest NAME PID [BOUND]
 at_rest() {
-    local name=$1 pid=$2 before after used
+    local name=$1 pid=$2 before after mark share extra
     alive "$pid" || { fail "$name: the program is not running"; return; }
+    if ! settled "$pid" 3 "${3:-30}"; then
+        local last=$(($(lines_of "$pid") - 200))
+        fail "$name: never settles: $(unexplained "$pid" $((last > 0 ? last : 0)) | tr '\n' ' ')"
+        return
+    fi
+    mark=$(lines_of "$pid")
     before=$(cpu_ticks "$pid")
     sleep 3
     after=$(cpu_ticks "$pid")
-    used=$((after - before))
+    extra=$(unexplained "$pid" "$mark" | tr '\n' ' ')
     # In hundredths of a percent of one core.
-    local share=$((used * 10000 / (3 * ticks_per_second)))
-    if ((share <= 300)); then
-        pass "$name: $((share / 100)).$(printf %02d $((share % 100)))% CPU over 3 s"
+    share=$(((after - before) * 10000 / (3 * ticks_per_second)))
+    share="$((share / 100)).$(printf %02d $((share % 100)))% CPU"
+    if ! alive "$pid"; then
+        fail "$name: the program ended"
+    elif [ -n "$extra" ]; then
+        fail "$name: at rest it handled over 3 s: $extra($share)"
+    elif ((${share%%.*} > 50)); then
+        fail "$name: nothing handled, but $share over 3 s"
     else
-        fail "$name: $((share / 100)).$(printf %02d $((share % 100)))% CPU over 3 s at rest (3% at most)"
+        pass "$name: nothing handled over 3 s but a blinking cursor ($share)"
     fi
 }
 # Opens the write drill at x y of menu $3, answers its question wrong and,
@@ -715,10 +863,9 @@ at_rest() {
 wrong_answer_at_rest() {
     click_at $(at "$3" "$4" "$5")
     if await_window "$2" "$3"; then
-        sleep 0.3
+        ready "$2" "$window"
         xdotool type 1
         key Return
-        sleep 3
         at_rest "$1's write drill after a wrong answer" "$2"
     else
         fail "$1: the write drill did not open"
@@ -729,12 +876,10 @@ rest_checks() {
     local daskin_rest=$started
     if await_window "$daskin_rest"; then
         local form=$window
-        sleep 1
         at_rest "Daskin as it starts" "$daskin_rest"
         click_at $(at "$form" 240 48)
         xdotool type 12
         click_at $(at "$form" 44 40)
-        sleep 0.5
         at_rest "Daskin after a search" "$daskin_rest"
     else
         fail "Daskin: no window"
@@ -759,7 +904,7 @@ rest_checks() {
     if await_window "$tolbrin_rest" && menu=$window && click_at $(at "$menu" ${menu_button[Form3]}) \
         && await_window "$tolbrin_rest" "$menu"; then
         sheet=$window
-        sleep 0.5
+        settled "$tolbrin_rest"
         # Divisor 5, dividend 975, in Text3, Text2, Text1 and Text23.
         for box in "296 5" "376 9" "424 7" "480 5"; do
             set -- $box
@@ -767,11 +912,10 @@ rest_checks() {
             xdotool type "$2"
         done
         click_at $(at "$sheet" 240 216)
-        sleep 20
-        at_rest "Tolbrin's Form3 worked to its last step" "$tolbrin_rest"
+        # It works for some 12 s, a pause of up to 2 s a step.
+        at_rest "Tolbrin's Form3 worked to its last step" "$tolbrin_rest" 60
         click_at $(at "$sheet" 232 312)
-        sleep 1
-        if [ "$(visible "$tolbrin_rest" | grep -c .)" = 2 ]; then
+        if wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --pid $tolbrin_rest | wc -l) = 2 ]"; then
             at_rest "Tolbrin's Form3 with its about box open" "$tolbrin_rest"
         else
             fail "Tolbrin: the about box did not open over Form3"
@@ -797,9 +941,11 @@ rest_checks
 # returns 1 when Daskin ends or shows no window.
 daskin_typed_by_keycode() {
     local layout=$1 pid form sums=$tmp/digits-$1 stage
-    "$suite/Daskin" >"$tmp/Daskin-digits-$layout.log" 2>&1 &
+    : >"$tmp/Daskin-digits-$layout.activity"
+    SUITE_ACTIVITY_LOG="$tmp/Daskin-digits-$layout.activity" "$suite/Daskin" >"$tmp/Daskin-digits-$layout.log" 2>&1 &
     pid=$!
     pids+=("$pid")
+    log_of[$pid]=$tmp/Daskin-digits-$layout.activity
     await_window "$pid" || { fail "Daskin ($layout keyboard): no window"; return 1; }
     form=$window
     # The checksums of Text1 and Text2 on the screen now, after "$1:".
@@ -808,20 +954,17 @@ daskin_typed_by_keycode() {
         "$pixels" grab "$shot" 2>/dev/null
         echo "$1: $("$pixels" region "$shot" $(at "$form" 96 24) 289 49) $("$pixels" region "$shot" $(at "$form" 8 160) 497 129)"
     }
-    sleep 0.5
+    settled "$pid"
     : >"$sums"
     click_at $(at "$form" 240 48)
-    xdotool key --clearmodifiers 12 15
-    sleep 0.3
+    handled "$pid" KeyPress xdotool key --clearmodifiers 12 15
     shown_boxes start >>"$sums"
-    click_at $(at "$form" 44 40)
-    sleep 0.5
+    handled "$pid" MouseButtonPress click_at $(at "$form" 44 40)
     alive "$pid" || { fail "Daskin ($layout keyboard): \"ابحث\" after 36 typed ended Daskin"; return 1; }
     shown_boxes found >>"$sums"
     click_at $(at "$form" 256 224)
     xdotool key --clearmodifiers 12 15
-    click_at $(at "$form" 44 40)
-    sleep 0.5
+    handled "$pid" MouseButtonPress click_at $(at "$form" 44 40)
     shown_boxes typed >>"$sums"
     alive "$pid" || { fail "Daskin ($layout keyboard): Daskin ended"; return 1; }
     xdotool key --clearmodifiers alt+F4

@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include "forms/activity.h"
 #include "forms/app.h"
 #include "forms/multiline.h"
 #include "forms/window.h"
@@ -25,8 +26,6 @@
 #include <QWindow>
 
 #include <ctime>
-#include <string_view>
-#include <typeinfo>
 
 namespace formstest {
 
@@ -215,28 +214,6 @@ double processorMs()
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
-// A widget or timer by the control it belongs to.
-QString who(const QObject *o)
-{
-    QString name = o->objectName();
-    if (name.isEmpty())
-        name = QString::fromLatin1(o->metaObject()->className());
-    const QObject *owner = o->parent();
-    while (owner && owner->objectName().isEmpty())
-        owner = owner->parent();
-    if (owner && !o->isWidgetType())
-        name = owner->objectName() + QLatin1Char('.') + name;
-    else if (!owner && o->parent())
-        name = QString::fromLatin1(o->parent()->metaObject()->className()) + QLatin1Char('.') + name;
-    return name;
-}
-
-bool qtHousekeeping(const QObject *o)
-{
-    const std::string_view type = typeid(*o).name();
-    return type.find("QFontCache") != type.npos || type.find("QPMCache") != type.npos;
-}
-
 class ActivityWatch : public QObject {
 public:
     ActivityWatch(Activity &seen, const QObject *own) : seen_(seen), own_(own) { qApp->installEventFilter(this); }
@@ -246,9 +223,9 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Paint)
-            ++seen_.paints[who(o)];
-        else if (e->type() == QEvent::Timer && o != own_ && !qtHousekeeping(o))
-            ++seen_.timers[who(o)];
+            ++seen_.paints[forms::controlName(o)];
+        else if (e->type() == QEvent::Timer && o != own_ && !forms::qtHousekeeping(o))
+            ++seen_.timers[forms::controlName(o)];
         return false;
     }
 
