@@ -3,10 +3,13 @@
 
   benchtool.py startup PLATFORM RUNS YARDSTICK PROGRAM...
       Starts the yardstick and each program in turn, RUNS pairs each, and
-      prints one line per start, "start<TAB>platform<TAB>program<TAB>started<TAB>ms<TAB>KiB"
-      (started: the program or "yardstick"): the time from exec to the first
-      window painted and the peak resident memory. A window counts as painted when Qt's widget painting log
-      (qt.widgets.painting) writes its first "Flushing" line.
+      prints one line per start,
+      "start<TAB>platform<TAB>program<TAB>started<TAB>ms<TAB>KiB" (started:
+      the program or "yardstick"): the time from exec to the first window
+      painted and the peak resident memory. The first paint is the first
+      "Paint ..." line the started program writes to the FIFO that
+      SUITE_ACTIVITY_LOG names (the forms layer's activity log; the yardstick
+      writes the same line itself).
   benchtool.py report FILE
       Prints the tables of the lines the bench collected in FILE.
 """
@@ -15,6 +18,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -56,51 +60,68 @@ def on_signal(signum, _frame):
     sys.exit(128 + signum)
 
 
-def start_once(path):
+def start_once(path, fifo):
     """Runs `path` to its first paint: (ms, max RSS in KiB), or None."""
     env = dict(os.environ)
-    env["QT_LOGGING_RULES"] = "qt.widgets.painting=true"
-    env["QT_FORCE_STDERR_LOGGING"] = "1"
+    env["SUITE_ACTIVITY_LOG"] = fifo
+    # Held open for reading and writing, the FIFO never blocks the program's
+    # open nor ends while the program runs; our own "end" line stops the reader.
+    log = os.open(fifo, os.O_RDWR)
     painted = threading.Event()
     at = []
-    t0 = time.monotonic()
-    proc = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE, env=env, cwd=os.path.dirname(path))
-    running.append(proc)
 
     def read():
-        for line in proc.stderr:
-            if not painted.is_set() and b"Flushing" in line:
-                at.append(time.monotonic())
-                painted.set()
-        # drained to the end, so the program never blocks on a full pipe
+        pending = b""
+        while True:
+            pending += os.read(log, 65536)
+            lines = pending.split(b"\n")
+            pending = lines.pop()
+            for line in lines:
+                if line == b"end":
+                    return
+                if not painted.is_set() and line.startswith(b"Paint "):
+                    at.append(time.monotonic())
+                    painted.set()
 
     reader = threading.Thread(target=read, daemon=True)
     reader.start()
+    t0 = time.monotonic()
+    proc = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, env=env, cwd=os.path.dirname(path))
+    running.append(proc)
     ok = painted.wait(START_LIMIT_S)
     if ok:
         time.sleep(AFTER_PAINT_S)
     usage = stop(proc)
+    os.write(log, b"end\n")
     reader.join(5)
+    os.close(log)
     if not ok:
         return None
     return (at[0] - t0) * 1000.0, usage.ru_maxrss
 
 
 def startup(platform, runs, yardstick, programs):
-    failed = 0
-    for program in programs:
-        for _ in range(runs):
-            for path in (yardstick, program):
-                name = "yardstick" if path == yardstick else os.path.basename(path)
-                got = start_once(path)
-                if got is None:
-                    print(f"no first paint from {path} on {platform}", file=sys.stderr)
-                    failed += 1
-                    continue
-                # The yardstick's line names the program it is paired with.
-                pair = os.path.basename(program)
-                print(f"start\t{platform}\t{pair}\t{name}\t{got[0]:.1f}\t{got[1]}", flush=True)
+    folder = tempfile.mkdtemp(prefix="bench-")
+    fifo = os.path.join(folder, "activity")
+    os.mkfifo(fifo)
+    try:
+        failed = 0
+        for program in programs:
+            for _ in range(runs):
+                for path in (yardstick, program):
+                    name = "yardstick" if path == yardstick else os.path.basename(path)
+                    got = start_once(path, fifo)
+                    if got is None:
+                        print(f"no first paint from {path} on {platform}", file=sys.stderr)
+                        failed += 1
+                        continue
+                    # The yardstick's line names the program it is paired with.
+                    pair = os.path.basename(program)
+                    print(f"start\t{platform}\t{pair}\t{name}\t{got[0]:.1f}\t{got[1]}", flush=True)
+    finally:
+        os.unlink(fifo)
+        os.rmdir(folder)
     return 1 if failed else 0
 
 
