@@ -132,8 +132,24 @@ void rest(QWidget *w, const QString &name)
         fault(where, f);
 }
 
+// With SUITE_REST_FIGURES set, --rest prints each state's processor time over
+// one rest, "rest<TAB>prefix<TAB>state<TAB>cpu ms<TAB>wall ms", and judges nothing.
+bool restFigures() { return qEnvironmentVariableIsSet("SUITE_REST_FIGURES"); }
+void restFigure(QWidget *w, const QString &name)
+{
+    ++checked;
+    const formstest::Activity seen = formstest::leftAlone(RestMs);
+    std::printf("rest\t%s\t%s (%s)\t%.2f\t%lld\n", qPrintable(prefix_), qPrintable(name), qPrintable(w->objectName()),
+                seen.cpuMs, seen.wallMs);
+    std::fflush(stdout);
+}
+
 void save(QWidget *w, const QString &name)
 {
+    if (resting && restFigures()) {
+        restFigure(w, name);
+        return;
+    }
     if (checking) {
         check(w, name);
         return;

@@ -1,0 +1,64 @@
+#pragma once
+// For the bench executables: waiting on the real clock and printing what was
+// measured, one sample a line, for scripts/bench.sh to collect.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+
+namespace formstest {
+
+// Milliseconds since `clock` started, to the microsecond.
+inline double msSince(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
+
+// Runs the event loop until `done` holds, looking every millisecond; false
+// when it still does not after `limitMs`.
+inline bool waitUntil(const std::function<bool()> &done, int limitMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > limitMs)
+            loop.quit();
+    });
+    look.start(1);
+    loop.exec();
+    return done();
+}
+
+// The instant, on `clock`, the first window was shown after it was made; -1 before.
+class FirstShown : public QObject {
+public:
+    explicit FirstShown(const QElapsedTimer &clock) : clock_(clock) { qApp->installEventFilter(this); }
+    ~FirstShown() override { qApp->removeEventFilter(this); }
+    double at = -1;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (at < 0 && e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+            at = msSince(clock_);
+        return false;
+    }
+
+private:
+    const QElapsedTimer &clock_;
+};
+
+// "interval<TAB>what<TAB>design ms<TAB>measured ms<TAB>late ms".
+inline void printInterval(const char *what, double designMs, double measuredMs, double lateMs)
+{
+    std::printf("interval\t%s\t%.0f\t%.1f\t%.1f\n", what, designMs, measuredMs, lateMs);
+    std::fflush(stdout);
+}
+
+} // namespace formstest
