@@ -40,9 +40,7 @@ lost() {
 }
 started_at=$(date +%s)
 
-for tool in Xvfb openbox xdotool xwininfo xprop python3; do
-    command -v "$tool" >/dev/null || { note "$tool is missing (scripts/setup.sh installs it)"; exit 1; }
-done
+scripts/setup.sh --bench || exit 1
 
 note "building (default preset, target bench)"
 if ! { cmake --preset default && cmake --build --preset default --target bench -j"${JOBS:-4}"; } >"$tmp/build.log" 2>&1; then

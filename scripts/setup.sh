@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the programs need,
-# when missing; with --tests, also those the tests add.
+# when missing; with --tests, also those the tests add; with --bench, also
+# what the benchmark adds to those.
 # apt's own output goes to a log, shown only when apt fails.
 set -euo pipefail
 
@@ -28,10 +29,16 @@ test_packages=(
   desktop-file-utils    # desktop-file-validate, for the install test
 )
 
+# What the benchmark adds to the tests' packages.
+bench_packages=(
+  python3               # scripts/benchtool.py: the start-up timing and the tables
+)
+
 case "${1:-}" in
   "") packages=("${run_packages[@]}"); with=""; what="building and running the programs need" ;;
   --tests) packages=("${run_packages[@]}" "${test_packages[@]}"); with=" --tests"; what="the build and the tests need" ;;
-  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+  --bench) packages=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}"); with=" --bench"; what="the build, the tests and the benchmark need" ;;
+  *) echo "usage: $0 [--tests|--bench]" >&2; exit 2 ;;
 esac
 
 missing=()
