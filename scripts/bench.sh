@@ -88,27 +88,10 @@ QT_QPA_PLATFORM=offscreen python3 scripts/benchtool.py startup offscreen "$runs"
 wait $! || lost "start-up offscreen: $(tail -n 3 "$tmp/startup.err")"
 
 # --- Xvfb and openbox ------------------------------------------------------------
-wait_for() {
-    local tries=$(($1 * 10))
-    shift
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-if ! wait_for 20 test -s "$tmp/display"; then
-    lost "Xvfb did not start: $(tail -n 3 "$tmp/xvfb.log")"
-    exit 1
-fi
-export DISPLAY=:$(head -n1 "$tmp/display")
-export QT_QPA_PLATFORM=xcb
-unset XDG_SESSION_TYPE WAYLAND_DISPLAY
-openbox >"$tmp/openbox.log" 2>&1 &
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-if ! wait_for 20 wm_ready; then
-    lost "openbox did not start: $(tail -n 3 "$tmp/openbox.log")"
+pids=()
+. forms/tests/xsession.sh
+if ! start_x_session 1280 1024; then
+    lost "$x_failure"
     exit 1
 fi
 
@@ -118,29 +101,6 @@ start() {
     "$suite/$1" >>"$tmp/${1##*/}.log" 2>&1 &
     started=$!
 }
-alive() { kill -0 "$1" 2>/dev/null; }
-visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | sort; }
-# Waits until the process shows exactly one window other than $2; its id goes to $window.
-one_window_but() {
-    local list
-    list=$(visible "$1")
-    [ "$(echo "$list" | grep -c .)" = 1 ] && [ "$list" != "${2:-}" ] || return 1
-    window=$list
-}
-await_window() { wait_for 30 one_window_but "$@"; }
-client() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                             /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
-}
-at() {
-    local x y w h
-    read -r x y w h < <(client "$1")
-    echo $((x + $2)) $((y + $3))
-}
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
-point_at() { xdotool mousemove --sync $(at "$@"); }
-click_here() { xdotool click 1; }
-key() { xdotool key --clearmodifiers "$1"; }
 # Runs the command that follows (the pupil's key or click) and notes how long
 # process $2 takes to be gone after it, polling every 10 ms.
 # Usage: time_end NAME PID COMMAND...
@@ -161,21 +121,6 @@ time_end() {
     fi
     wait "$pid" 2>/dev/null
     printf 'exit\t%s\t%s\n' "$name" "$ms" >>"$figures"
-}
-# Starts a program and waits past its start card: $started, and the window after the card in $window.
-past_card() {
-    start "$1"
-    await_window "$started" || return 1
-    local card=$window
-    await_window "$started" "$card"
-}
-halvery_mode_menu() {
-    past_card Halvery || return 1
-    halvery=$started
-    click_at $(at "$window" 400 156)
-    local suite_menu=$window
-    await_window "$halvery" "$suite_menu" || return 1
-    mode_menu=$window
 }
 # Ends a program that did not come as far as its ending, and notes it.
 give_up() {

@@ -73,37 +73,13 @@ for program in Tolbrin Halvery Mirrane Daskin Quillet zorurav/Corvane; do
     fi
 done
 
-# Waits up to $1 seconds for the command that follows to succeed, checking
-# every tenth of a second.
-wait_for() {
-    local tries=$(($1 * 10))
-    shift
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/xsession.sh"
 
 # --- the X server and the window manager --------------------------------------
 width=1280
 height=1024
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-if ! wait_for 20 test -s "$tmp/display"; then
-    echo "FAIL: Xvfb did not start"
-    cat "$tmp/xvfb.log"
-    exit 1
-fi
-export DISPLAY=:$(head -n1 "$tmp/display")
-export QT_QPA_PLATFORM=xcb
-unset XDG_SESSION_TYPE WAYLAND_DISPLAY
-openbox >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-if ! wait_for 20 wm_ready; then
-    echo "FAIL: openbox did not start"
-    cat "$tmp/openbox.log"
+if ! start_x_session $width $height; then
+    echo "FAIL: $x_failure"
     exit 1
 fi
 echo "X display $DISPLAY, ${width}x${height}, openbox"
@@ -124,7 +100,6 @@ start() {
     pids+=("$started")
     log_of[$started]=$log
 }
-alive() { kill -0 "$1" 2>/dev/null; }
 # The number of lines in the activity log of process $1.
 lines_of() { wc -l <"${log_of[$1]}"; }
 # Whether the log of process $1 holds, after line $2, an event of type $3.
@@ -186,31 +161,9 @@ ready() {
     wait_for 10 has_focus "$2" || fail "window $2 of process $1 did not get the focus"
     settled "$1" || fail "process $1 did not settle"
 }
-# The visible windows of a process, one id a line.
-visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | sort; }
-# Waits until the process shows exactly one window other than $2; its id goes to $window.
-one_window_but() {
-    local list
-    list=$(visible "$1")
-    [ "$(echo "$list" | grep -c .)" = 1 ] && [ "$list" != "${2:-}" ] || return 1
-    window=$list
-}
-await_window() { wait_for 30 one_window_but "$@"; }
-# The client area of a window: left top width height.
-client() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                             /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
-}
 # The window manager's frame around it: left right top bottom.
 extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','; }
 has_extents() { [ -n "$(extents "$1")" ]; }
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
-# A point given from a window's client-area corner, on the screen.
-at() {
-    local x y w h
-    read -r x y w h < <(client "$1")
-    echo $((x + $2)) $((y + $3))
-}
 
 # --- Tolbrin: the full-screen worksheets keep their frame on screen ------------
 # The frame of the worksheet in $window, its client area after it:
@@ -336,24 +289,6 @@ double_click_return() {
     fi
 }
 
-# Starts a program and waits past its start card: the process in $started,
-# the window that follows the card in $window.
-past_card() {
-    start "$1"
-    await_window "$started" || return 1
-    local card=$window
-    await_window "$started" "$card"
-}
-# Halvery through its suite menu to its mode menu: the process in $halvery,
-# the windows in $suite_menu and $mode_menu.
-halvery_mode_menu() {
-    past_card Halvery || return 1
-    halvery=$started
-    suite_menu=$window
-    click_at $(at "$suite_menu" 400 156)
-    await_window "$halvery" "$suite_menu" || return 1
-    mode_menu=$window
-}
 # Mirrane to its menu Form5: the process in $mirrane, the menu in $menu.
 mirrane_menu() {
     past_card Mirrane || return 1
@@ -744,10 +679,6 @@ ends() {
         pass "$name: the process is gone, $ms ms after the pupil's key or click"
     fi
 }
-# Moves the pointer to a point of window $1 first, so that only the click is timed.
-point_at() { xdotool mousemove --sync $(at "$@"); }
-click_here() { xdotool click 1; }
-key() { xdotool key --clearmodifiers "$1"; }
 
 # ... and its choose drill Form4 ("اختر الناتج"), in $drill.
 halvery_choose_drill() {
