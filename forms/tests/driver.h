@@ -156,8 +156,8 @@ inline constexpr double BusyShare = 0.5;
 QStringList restFaults(const Activity &seen);
 // A wall-clock bound that only a hang exceeds, however busy the machine.
 inline constexpr int HangMs = 10000;
-// Delivers the events waiting in the queue, and those they post in turn,
-// however long that takes: layouts, repaints, queued calls, deletes.
+// Delivers the events waiting in the queue, and those they post in turn, for
+// five rounds: layouts, repaints, queued calls, deletes. It waits on no clock.
 void settle();
 // Counts as "Label3 x2, Form1 x2".
 QString listed(const QMap<QString, int> &counts);
