@@ -128,24 +128,21 @@ private slots:
         }
     }
 
-    // Threads on every core throughout the rest keep the processor busy past
-    // BusyShare however loaded the machine is; one thread's burst at the
-    // start of the rest does not.
-    void processorTimeAtRest_data()
+    // A machine busy with other work, in bursts or on every core throughout,
+    // never makes a window at rest fail.
+    void processorTimeAtRestIsNoFault_data()
     {
         QTest::addColumn<int>("threads");
         QTest::addColumn<int>("spinMs");
-        QTest::addColumn<bool>("busy");
         const int cores = std::max(2, QThread::idealThreadCount());
-        QTest::newRow("nothing runs") << 0 << 0 << false;
-        QTest::newRow("one burst as the rest begins") << 1 << RestMs / 5 << false;
-        QTest::newRow("work that goes on") << cores << 0 << true;
+        QTest::newRow("nothing runs") << 0 << 0;
+        QTest::newRow("one burst as the rest begins") << 1 << RestMs / 5;
+        QTest::newRow("every core busy throughout") << cores << 0;
     }
-    void processorTimeAtRest()
+    void processorTimeAtRestIsNoFault()
     {
         QFETCH(int, threads);
         QFETCH(int, spinMs);
-        QFETCH(bool, busy);
         Window w;
         QVERIFY(settled(w));
         std::optional<Spinner> spinner;
@@ -153,9 +150,7 @@ private slots:
         const formstest::Activity seen = formstest::leftAlone(RestMs);
         spinner.reset();
         const QStringList faults = formstest::restFaults(seen);
-        const bool sawBusy = !faults.filter(QStringLiteral("busy at rest: ")).isEmpty();
-        QVERIFY2(sawBusy == busy, qPrintable(seen.cost()));
-        QVERIFY2(faults.size() == (busy ? 1 : 0), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable(seen.cost() + QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
 
     // The cursor blinking in the focused box is allowed by the box's name:

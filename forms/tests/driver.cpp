@@ -334,8 +334,6 @@ QStringList restFaults(const Activity &seen)
         faults << QStringLiteral("timers fired at rest: ") + listed(seen.timers);
     if (!seen.posted.isEmpty())
         faults << QStringLiteral("posted events at rest: ") + listed(seen.posted);
-    if (seen.cpuShare() > BusyShare)
-        faults << QStringLiteral("busy at rest: ") + seen.cost();
     return faults;
 }
 

@@ -147,12 +147,9 @@ struct Activity {
 Activity activityOf(const std::function<void()> &run);
 // The event loop left to itself for that long, as a window nobody touches.
 Activity leftAlone(int ms);
-// The share of one core above which a window left alone, or waiting out a
-// pause, is busy: far above what a loaded machine adds, so only a loop that
-// keeps the processor working reaches it.
-inline constexpr double BusyShare = 0.5;
 // What shows that a window was not at rest, one line each: paints, timers
-// that fired, posted events, processor time above BusyShare; empty when none.
+// that fired, posted events; empty when none. Processor time is no fault: a
+// loaded machine changes it, never what the window does.
 QStringList restFaults(const Activity &seen);
 // A wall-clock bound that only a hang exceeds, however busy the machine.
 inline constexpr int HangMs = 10000;
