@@ -25,18 +25,10 @@ int main(int argc, char **argv)
 
     for (int i = 0; i < runs; ++i) {
         forms::testing::useManualTime(false);
-        QElapsedTimer clock;
-        clock.start();
-        const formstest::FirstShown card(clock); // the card counts from its showing
-        mirrane::start();
-        const bool shown = waitUntil([] {
-            auto *menu = formstest::loadedForm<mirrane::Form5>(QStringLiteral("Form5"));
-            return menu && menu->isVisible();
-        }, 10000);
-        const double took = msSince(clock) - card.at;
-        if (shown && card.at >= 0)
-            printInterval("Mirrane start card to menu", 3000, took, took - 3000);
-        else
+        if (!formstest::timeStartCard("Mirrane start card to menu", 3000, mirrane::start, [] {
+                auto *menu = formstest::loadedForm<mirrane::Form5>(QStringLiteral("Form5"));
+                return menu && menu->isVisible();
+            }))
             ++missed;
         endCase();
     }

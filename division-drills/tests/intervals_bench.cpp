@@ -23,18 +23,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         Pupil pupil;
         forms::testing::useManualTime(false);
-        QElapsedTimer clock;
-        clock.start();
-        const formstest::FirstShown card(clock); // the card counts from its showing
-        halvery::start();
-        const bool shown = waitUntil([] {
-            auto *menu = forms::instance<halvery::Form7>();
-            return menu && menu->isVisible();
-        }, 10000);
-        const double took = msSince(clock) - card.at;
-        if (shown && card.at >= 0)
-            printInterval("Halvery credits card to suite menu", 3000, took, took - 3000);
-        else
+        if (!formstest::timeStartCard("Halvery credits card to suite menu", 3000, halvery::start, [] {
+                auto *menu = forms::instance<halvery::Form7>();
+                return menu && menu->isVisible();
+            }))
             ++missed;
     }
 

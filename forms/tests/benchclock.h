@@ -61,4 +61,22 @@ inline void printInterval(const char *what, double designMs, double measuredMs, 
     std::fflush(stdout);
 }
 
+// Starts a program and prints how long its start card of `designMs` stays,
+// from the card's first showing until `menuShown` holds; false when the card
+// or the menu did not come.
+inline bool timeStartCard(const char *what, int designMs, const std::function<void()> &start,
+                          const std::function<bool()> &menuShown)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const FirstShown card(clock);
+    start();
+    const bool shown = waitUntil(menuShown, 10000);
+    const double took = msSince(clock) - card.at;
+    if (!shown || card.at < 0)
+        return false;
+    printInterval(what, designMs, took, took - designMs);
+    return true;
+}
+
 } // namespace formstest

@@ -120,7 +120,7 @@ QImage withTitleBar(QWidget *w)
 constexpr int RestMs = 500;
 
 // The window left alone for a while, once settled: nothing may paint, no
-// timer may fire, no event may be posted, and the processor stays far from busy.
+// timer may fire, no event may be posted.
 void rest(QWidget *w, const QString &name)
 {
     ++checked;
