@@ -5,7 +5,9 @@
 #   2. each program's exit time after the pupil's ending key or click (Xvfb);
 #   3. the processor time of each gallery state left alone (offscreen);
 #   4. each program's start-up (first paint, peak memory) against a bare
-#      window with one Arabic label, offscreen and on Xvfb.
+#      window with one Arabic label, offscreen and on Xvfb;
+#   5. what a pupil waits for after a click or key, beside its floor measured
+#      in the same process (every *_waits_bench executable, offscreen).
 # It judges nothing: it fails only when a figure could not be measured.
 # Not part of the test command. Usage: [RUNS=5] [TOLBRIN_RUNS=1] bash scripts/bench.sh
 set -uo pipefail
@@ -77,6 +79,15 @@ for i in "${!galleries[@]}"; do
     g=${galleries[i]##*/}
     wait "${gallery_pids[i]}" || lost "rest: $g"
     grep $'^rest\t' "$tmp/$g" >>"$figures"
+done
+
+# --- 5. what a pupil waits for, beside its floor -----------------------------------
+# One at a time: each compares two figures taken in turn in its own process.
+note "5. waits beside their floors (runs: $runs)"
+for w in $(find $build -path '*/tests/*_waits_bench' -type f -executable | sort); do
+    QT_QPA_PLATFORM=offscreen "$w" "$runs" >"$tmp/${w##*/}" 2>"$tmp/${w##*/}.err" ||
+        lost "${w##*/}: $(grep -v '^qt\.\|^This plugin' "$tmp/${w##*/}.err" | tail -n 3)"
+    grep $'^wait\t' "$tmp/${w##*/}" >>"$figures"
 done
 
 # --- 4. start-up, offscreen -------------------------------------------------------

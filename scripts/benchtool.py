@@ -12,6 +12,11 @@
       writes the same line itself).
   benchtool.py report FILE
       Prints the tables of the lines the bench collected in FILE.
+
+A "*_waits_bench" executable prints one line per sample of what a pupil waits
+for, measured beside its floor in the same process:
+  "wait<TAB>what<TAB>ms<TAB>floor<TAB>floor ms<TAB>goal ratio<TAB>goal ms"
+(goal ms: the figure that is good enough however small the floor; 0 for none).
 """
 import os
 import signal
@@ -147,7 +152,7 @@ def table(title, head, rows):
 
 
 def report(path):
-    intervals, exits, rests, starts = {}, {}, {}, {}
+    intervals, exits, rests, starts, waits = {}, {}, {}, {}, {}
     with open(path, encoding="utf-8") as f:
         for line in f:
             p = line.rstrip("\n").split("\t")
@@ -157,6 +162,8 @@ def report(path):
                 exits.setdefault(p[1], []).append(float(p[2]))
             elif p[0] == "rest" and len(p) == 5:
                 rests.setdefault(p[1], []).append((p[2], float(p[3]), float(p[4])))
+            elif p[0] == "wait" and len(p) == 7:
+                waits.setdefault(p[1], []).append((float(p[2]), p[3], float(p[4]), float(p[5]), float(p[6])))
             elif p[0] == "start" and len(p) == 6:
                 starts.setdefault((p[1], p[2]), {}).setdefault(p[3], []).append((float(p[4]), int(p[5])))
 
@@ -201,9 +208,23 @@ def report(path):
                      spread(pr, "{:.1f}"), spread(yr, "{:.1f}"),
                      ratio(statistics.median(pr), statistics.median(yr))])
     table("4. Start-up against a bare window with one Arabic label (exec to first paint in ms; peak RSS in MiB;"
-          " ratio of medians)",
+          " ratio of medians; goal: first paint ratio 1.10 at most)",
           ["platform", "program", "pairs", "first paint", "yardstick", "ratio", "peak RSS", "yardstick",
            "ratio"], rows)
+
+    rows = []
+    for what, samples in waits.items():
+        ms = [s[0] for s in samples]
+        floor = [s[2] for s in samples]
+        med, fmed = statistics.median(ms), statistics.median(floor)
+        goal_ratio, goal_ms = samples[0][3], samples[0][4]
+        goal = f"{goal_ratio:g}x" + (f" or {goal_ms:g} ms" if goal_ms else "")
+        met = (fmed and med / fmed <= goal_ratio) or (goal_ms and med <= goal_ms)
+        rows.append([what, len(samples), spread(ms, "{:.2f}"), samples[0][1], spread(floor, "{:.2f}"),
+                     ratio(med, fmed), goal, "yes" if met else "NO"])
+    table("5. What a pupil waits for, beside its floor measured in the same run (ms; median [min..max];"
+          " ratio of medians)",
+          ["what", "n", "ms", "floor", "floor ms", "ratio", "goal", "met"], rows)
 
 
 def main(argv):

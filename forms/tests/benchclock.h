@@ -61,6 +61,16 @@ inline void printInterval(const char *what, double designMs, double measuredMs, 
     std::fflush(stdout);
 }
 
+// One sample of what a pupil waits for beside its floor, taken in turn in the
+// same process: "wait<TAB>what<TAB>ms<TAB>floor<TAB>floor ms<TAB>goal ratio<TAB>goal ms"
+// (goal ms: good enough however small the floor; 0 for none).
+inline void printWait(const char *what, double ms, const char *floor, double floorMs, double goalRatio,
+                      double goalMs = 0)
+{
+    std::printf("wait\t%s\t%.3f\t%s\t%.3f\t%g\t%g\n", what, ms, floor, floorMs, goalRatio, goalMs);
+    std::fflush(stdout);
+}
+
 // Starts a program and prints how long its start card of `designMs` stays,
 // from the card's first showing until `menuShown` holds; false when the card
 // or the menu did not come.
