@@ -66,6 +66,7 @@ bool isPrepared(std::type_index type)
 
 void keepPrepared(std::type_index type, Form *form)
 {
+    form->ensurePolished();
     for (Picture *picture : form->findChildren<Picture *>())
         picture->scaleAhead();
     preparedForms().emplace_back(type, form);

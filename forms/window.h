@@ -175,8 +175,9 @@ template <class T> T *load()
     return f;
 }
 
-// Makes a window ahead of its loading, hidden and not yet loaded, with its
-// pictures scaled: its load<T>() then only registers it and runs onLoad().
+// Makes a window ahead of its loading, hidden and not yet loaded, polished
+// and with its pictures scaled: its load<T>() then only registers it and
+// runs onLoad().
 // Nothing when it is loaded or made already. Unloading every window or the
 // program's end drops it.
 template <class T> void prepare()
