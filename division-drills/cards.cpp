@@ -3,8 +3,11 @@
 #include "suitemenu.h"
 
 #include "drills/look.h"
+#include "forms/app.h"
 #include "forms/controls.h"
 #include "forms/fonts.h"
+
+#include <QEvent>
 
 namespace halvery {
 
@@ -45,6 +48,24 @@ Form1::Form1() : SplashForm([] { forms::show<Form7>(); })
     setObjectName(QStringLiteral("Form1"));
     addCredits(this, 6870);
     setCloseAction(CloseAction::EndProgram);
+}
+
+// Once the card is on screen, the suite menu is made, hidden, so that the
+// card's end only shows it.
+bool Form1::event(QEvent *event)
+{
+    const bool done = SplashForm::event(event);
+    if (event->type() == QEvent::Paint && !menuQueued_) {
+        menuQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isUnloaded() && !forms::programEnded())
+                    forms::prepare<Form7>();
+            },
+            Qt::QueuedConnection);
+    }
+    return done;
 }
 
 Form12::Form12()

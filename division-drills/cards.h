@@ -9,6 +9,12 @@ class Form1 : public drills::SplashForm {
     Q_OBJECT
 public:
     Form1();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    bool menuQueued_ = false;
 };
 
 // The about box: the start card's credits with "موافق", which hides it. It

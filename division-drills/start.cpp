@@ -3,12 +3,12 @@
 #include "cards.h"
 
 #include <QApplication>
-#include <QIcon>
+#include "forms/controls.h"
 
 namespace halvery {
 void start()
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/halvery.png")));
+    QApplication::setWindowIcon(forms::resourceIcon(QStringLiteral(":/icons/halvery.png")));
     forms::show<Form1>();
 }
 } // namespace halvery

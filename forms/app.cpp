@@ -45,6 +45,7 @@ void finish()
     if (ended)
         return;
     ended = true;
+    detail::dropPrepared();
     emit ProgramEvents::instance()->ended();
     // Only a running event loop is told to stop; otherwise exec() sees the end.
     if (QThread::currentThread()->loopLevel() > 0)
@@ -121,6 +122,7 @@ void resetProgramState()
 {
     for (Form *f : loadedForms())
         unload(f);
+    detail::dropPrepared();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ended = false;

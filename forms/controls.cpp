@@ -6,12 +6,16 @@
 #include "window.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QValidator>
 #include <qdrawutil.h>
 
@@ -380,12 +384,74 @@ void LineControl::paintEvent(QPaintEvent *)
     p.drawLine(from_, to_);
 }
 
+namespace {
+std::function<void(const QString &)> &pictureHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+} // namespace
+
+namespace testing {
+void setPictureHook(std::function<void(const QString &)> hook) { pictureHook() = std::move(hook); }
+} // namespace testing
+
+QPixmap resourcePicture(const QString &resource)
+{
+    if (pictureHook())
+        pictureHook()(resource);
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
+}
+
+QIcon resourceIcon(const QString &resource) { return QIcon(resourcePicture(resource)); }
+
 Picture::Picture(QWidget *parent, const QString &name, const QString &resource) : QLabel(parent)
 {
     setObjectName(name);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setPixmap(QPixmap(resource));
+    if (!resource.isEmpty())
+        setPixmap(resourcePicture(resource));
     setMouseTracking(true);
+}
+
+void Picture::setStretch(bool on)
+{
+    stretch_ = on;
+    scaled_ = QPixmap();
+    update();
+}
+
+void Picture::scaleAhead()
+{
+    const QRect box = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const qreal ratio = devicePixelRatio();
+    const QSize size = box.size() * ratio;
+    if (!stretch_ || pixmap().isNull() || size.isEmpty() || (!scaled_.isNull() && scaled_.size() == size))
+        return;
+    // As QLabel scales its contents, smoothly and to the pixel.
+    scaled_ = QPixmap::fromImage(pixmap().toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled_.setDevicePixelRatio(ratio);
+}
+
+void Picture::paintEvent(QPaintEvent *event)
+{
+    if (!stretch_ || pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    scaleAhead();
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect box = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    QPixmap shown = scaled_;
+    if (!isEnabled()) {
+        QStyleOption option;
+        option.initFrom(this);
+        shown = style()->generatedIconPixmap(QIcon::Disabled, shown, &option);
+    }
+    style()->drawItemPixmap(&p, box, int(QStyle::visualAlignment(layoutDirection(), alignment())), shown);
 }
 
 void Picture::mouseMoveEvent(QMouseEvent *event)

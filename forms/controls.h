@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -155,18 +156,38 @@ template <class T> T *arrayElement(const QWidget *parent, const QString &name, i
     return nullptr;
 }
 
+// A picture file of the program's resources, read by the reader of the format
+// its suffix names (".png"): Qt then neither loads nor asks its image format
+// plugins, as it does for a file whose format it must guess.
+QPixmap resourcePicture(const QString &resource);
+QIcon resourceIcon(const QString &resource);
+
+namespace testing {
+// While a hook is set, resourcePicture() tells it each resource it reads.
+void setPictureHook(std::function<void(const QString &resource)> hook);
+} // namespace testing
+
 // A picture drawn from the top-left corner of its control, or stretched over it.
 class Picture : public QLabel {
     Q_OBJECT
 public:
     Picture(QWidget *parent, const QString &name, const QString &resource);
-    void setStretch(bool on) { setScaledContents(on); }
+    void setStretch(bool on);
+
+    // Scales a stretched picture to the control's size now rather than at
+    // its first paint.
+    void scaleAhead();
 
 signals:
     void mouseMoved();
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool stretch_ = false;
+    QPixmap scaled_; // the picture at the control's size, while stretched
 };
 
 // A filled or outlined rectangle, ellipse or circle (the largest circle

@@ -14,6 +14,9 @@ void programEndedByUnload();
 // timer is started again for the rest (timing.cpp).
 bool passed(QTimer *timer, const QDeadlineTimer &deadline);
 
+// Drops the windows made ahead of their loading (window.cpp).
+void dropPrepared();
+
 // Hands a pause's length to the test's pause hook, if one is set (timing.cpp).
 void callPauseHook(int ms);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace forms {
@@ -76,19 +77,61 @@ struct SoundFile {
     sf_count_t readFrames(short *buffer, sf_count_t frames) { return SoundFileLibrary::get().readFrames(file, buffer, frames); }
 };
 
+// ALSA too is loaded at the first sound.
+struct AlsaLibrary {
+    decltype(&snd_lib_error_set_handler) setErrorHandler = nullptr;
+    decltype(&snd_pcm_open) open = nullptr;
+    decltype(&snd_pcm_close) close = nullptr;
+    decltype(&snd_pcm_drop) drop = nullptr;
+    decltype(&snd_pcm_set_params) setParams = nullptr;
+    decltype(&snd_pcm_writei) write = nullptr;
+    decltype(&snd_pcm_wait) wait = nullptr;
+    decltype(&snd_pcm_recover) recover = nullptr;
+    decltype(&snd_pcm_state) state = nullptr;
+    decltype(&snd_pcm_delay) delay = nullptr;
+
+    static const AlsaLibrary &get()
+    {
+        static const AlsaLibrary library;
+        return library;
+    }
+    bool loaded() const { return open != nullptr; }
+
+private:
+    AlsaLibrary()
+    {
+        void *handle = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return;
+        const auto find = [handle](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            return function != nullptr;
+        };
+        const bool all = find(setErrorHandler, "snd_lib_error_set_handler") && find(close, "snd_pcm_close")
+            && find(drop, "snd_pcm_drop") && find(setParams, "snd_pcm_set_params") && find(write, "snd_pcm_writei")
+            && find(wait, "snd_pcm_wait") && find(recover, "snd_pcm_recover") && find(state, "snd_pcm_state")
+            && find(delay, "snd_pcm_delay") && find(open, "snd_pcm_open");
+        if (!all)
+            open = nullptr;
+    }
+};
+
 struct Device {
     snd_pcm_t *pcm = nullptr;
     Device()
     {
-        snd_lib_error_set_handler(quietAlsa);
-        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
+        const AlsaLibrary &alsa = AlsaLibrary::get();
+        if (!alsa.loaded())
+            return;
+        alsa.setErrorHandler(quietAlsa);
+        if (alsa.open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
             pcm = nullptr;
     }
     ~Device()
     {
         if (pcm) {
-            snd_pcm_drop(pcm);
-            snd_pcm_close(pcm);
+            AlsaLibrary::get().drop(pcm);
+            AlsaLibrary::get().close(pcm);
         }
     }
 };
@@ -100,13 +143,13 @@ bool writeAll(snd_pcm_t *pcm, const short *data, sf_count_t frames, int channels
     while (frames > 0) {
         if (msLeft(deadline) == 0)
             return false;
-        const snd_pcm_sframes_t n = snd_pcm_writei(pcm, data, snd_pcm_uframes_t(frames));
+        const snd_pcm_sframes_t n = AlsaLibrary::get().write(pcm, data, snd_pcm_uframes_t(frames));
         if (n == -EAGAIN) {
-            snd_pcm_wait(pcm, std::min(100, msLeft(deadline)));
+            AlsaLibrary::get().wait(pcm, std::min(100, msLeft(deadline)));
             continue;
         }
         if (n < 0) {
-            if (snd_pcm_recover(pcm, int(n), 1) < 0)
+            if (AlsaLibrary::get().recover(pcm, int(n), 1) < 0)
                 return false;
             continue;
         }
@@ -147,7 +190,7 @@ void playSound(const QString &path)
     Device device;
     if (!device.pcm)
         return;
-    if (snd_pcm_set_params(device.pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(info.channels),
+    if (AlsaLibrary::get().setParams(device.pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(info.channels),
                            unsigned(info.samplerate), 1, 200000)
         < 0)
         return;
@@ -166,7 +209,7 @@ void playSound(const QString &path)
     // Let what is queued play out, within the deadline.
     for (;;) {
         snd_pcm_sframes_t queued = 0;
-        if (snd_pcm_state(device.pcm) != SND_PCM_STATE_RUNNING || snd_pcm_delay(device.pcm, &queued) < 0
+        if (AlsaLibrary::get().state(device.pcm) != SND_PCM_STATE_RUNNING || AlsaLibrary::get().delay(device.pcm, &queued) < 0
             || queued <= 0)
             break;
         const int wait = std::min<int>(msLeft(deadline), int(queued * 1000 / info.samplerate) + 1);

@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "app.h"
+#include "controls.h"
 #include "frame.h"
 #include "geometry.h"
 #include "internal.h"
@@ -47,6 +48,48 @@ Form *loaded(std::type_index type)
     return nullptr;
 }
 void registerForm(std::type_index type, Form *form) { registry().push_back({type, QString(), form}); }
+
+namespace {
+// Windows made ahead of their loading, hidden.
+std::vector<std::pair<std::type_index, Form *>> &preparedForms()
+{
+    static std::vector<std::pair<std::type_index, Form *>> p;
+    return p;
+}
+} // namespace
+
+bool isPrepared(std::type_index type)
+{
+    const auto &p = preparedForms();
+    return std::any_of(p.begin(), p.end(), [type](const auto &e) { return e.first == type; });
+}
+
+void keepPrepared(std::type_index type, Form *form)
+{
+    form->ensurePolished();
+    for (Picture *picture : form->findChildren<Picture *>())
+        picture->scaleAhead();
+    preparedForms().emplace_back(type, form);
+}
+
+Form *takePrepared(std::type_index type)
+{
+    auto &p = preparedForms();
+    const auto it = std::find_if(p.begin(), p.end(), [type](const auto &e) { return e.first == type; });
+    if (it == p.end())
+        return nullptr;
+    Form *form = it->second;
+    p.erase(it);
+    return form;
+}
+
+void dropPrepared()
+{
+    auto &p = preparedForms();
+    for (const auto &e : p)
+        e.second->deleteLater();
+    p.clear();
+}
 } // namespace detail
 
 Form *instance(const QString &name)

@@ -156,6 +156,9 @@ namespace detail {
 void holdPointerForSecondClick();
 Form *loaded(std::type_index type);
 void registerForm(std::type_index type, Form *form);
+bool isPrepared(std::type_index type);
+void keepPrepared(std::type_index type, Form *form);
+Form *takePrepared(std::type_index type);
 }
 
 template <class T> T *instance() { return static_cast<T *>(detail::loaded(typeid(T))); }
@@ -164,10 +167,23 @@ template <class T> T *load()
 {
     if (T *f = instance<T>())
         return f;
-    T *f = new T;
+    T *f = static_cast<T *>(detail::takePrepared(typeid(T)));
+    if (!f)
+        f = new T;
     detail::registerForm(typeid(T), f);
     f->onLoad();
     return f;
+}
+
+// Makes a window ahead of its loading, hidden and not yet loaded, polished
+// and with its pictures scaled: its load<T>() then only registers it and
+// runs onLoad().
+// Nothing when it is loaded or made already. Unloading every window or the
+// program's end drops it.
+template <class T> void prepare()
+{
+    if (!instance<T>() && !detail::isPrepared(typeid(T)))
+        detail::keepPrepared(typeid(T), new T);
 }
 
 template <class T> T *show()

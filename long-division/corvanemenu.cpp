@@ -6,7 +6,6 @@
 #include "forms/controls.h"
 #include "forms/fonts.h"
 
-#include <QIcon>
 
 namespace corvane {
 
@@ -15,7 +14,7 @@ Form4::Form4()
     using namespace forms;
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(creditLine());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/menu.png")));
+    setWindowIcon(forms::resourceIcon(QStringLiteral(":/icons/menu.png")));
     setBorder(Border::FixedDialog, false);
     setClientSizeTwips(4485, 3600);
 

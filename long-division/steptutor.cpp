@@ -7,7 +7,6 @@
 #include "forms/msgbox.h"
 #include "forms/numbers.h"
 
-#include <QIcon>
 
 #include <algorithm>
 
@@ -58,7 +57,7 @@ void StepTutorForm::build(const QString &windowName)
     using namespace forms;
     setObjectName(windowName);
     setWindowTitle(sheet_.caption);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/worksheet.png")));
+    setWindowIcon(forms::resourceIcon(QStringLiteral(":/icons/worksheet.png")));
     setBorder(Border::Sizable);
     setPlacement(Placement::Maximized);
     setClientSizeTwips(sheet_.clientWidth, sheet_.clientHeight);

@@ -6,7 +6,6 @@
 #include "forms/controls.h"
 #include "forms/fonts.h"
 
-#include <QIcon>
 
 namespace tolbrin {
 
@@ -18,7 +17,7 @@ void roundWindow(forms::Form *w, const QString &name, const QString &caption, in
     w->setObjectName(name);
     w->setWindowTitle(caption);
     w->setBackColor(back);
-    w->setWindowIcon(QIcon(QStringLiteral(":/icons/calligraphy.png")));
+    w->setWindowIcon(forms::resourceIcon(QStringLiteral(":/icons/calligraphy.png")));
     w->setBorder(Form::Border::ToolNoCaption, false);
     w->setClientSizeTwips(12000, 7695);
     w->setStoredPositionTwips(1995, top);

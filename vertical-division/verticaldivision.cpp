@@ -10,7 +10,6 @@
 #include "forms/numbers.h"
 #include "forms/pause.h"
 
-#include <QIcon>
 
 namespace tolbrin {
 
@@ -56,7 +55,7 @@ void VerticalDivisionForm::build()
     using namespace forms;
     setObjectName(sheet_.name);
     setWindowTitle(creditLine());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/pens.png")));
+    setWindowIcon(forms::resourceIcon(QStringLiteral(":/icons/pens.png")));
     setBorder(Border::Sizable);
     setBackColor(sheet_.background);
     setClientSizeTwips(sheet_.clientWidth, sheet_.clientHeight);

@@ -50,6 +50,60 @@ private slots:
         QVERIFY(!card->isVisible() && menu->isVisible());
     }
 
+    // Once the card is painted, the suite menu is made, hidden and not yet
+    // loaded, and its chalkboard read: the card's end shows that very window,
+    // makes no other and reads no picture. Ended before it was painted, the
+    // card makes the menu at its end. Either way the menu comes up the same.
+    void theMenuIsMadeWhileTheCardShows_data()
+    {
+        QTest::addColumn<bool>("cardPainted");
+        QTest::newRow("card painted") << true;
+        QTest::newRow("card ended before its paint") << false;
+    }
+    void theMenuIsMadeWhileTheCardShows()
+    {
+        QFETCH(bool, cardPainted);
+        QStringList read;
+        forms::testing::setPictureHook([&](const QString &resource) { read << resource; });
+        const auto menus = [] {
+            QList<QWidget *> found;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Form7"))
+                    found << w;
+            return found;
+        };
+        halvery::start();
+        const QStringList atStart{":/icons/halvery.png", ":/pictures/chalkboard.png"};
+        if (cardPainted) {
+            formstest::settle();
+            QCOMPARE(menus().size(), 1);
+            QVERIFY(!menus().first()->isVisible());
+            QCOMPARE(loadedNames(), QStringList{"Form1"});
+            QCOMPARE(read, atStart);
+            QCOMPARE(formstest::loadedImagePlugins(), QStringList());
+        } else {
+            QCOMPARE(menus().size(), 0);
+        }
+        const QList<QWidget *> before = QApplication::topLevelWidgets();
+        forms::testing::advance(3000);
+        auto *menu = forms::instance<Form7>();
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(!forms::instance<Form1>()->isVisible());
+        QCOMPARE(menus(), QList<QWidget *>{menu});
+        if (cardPainted) {
+            QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
+            QVERIFY(before.contains(menu));
+        }
+        QCOMPARE(read, atStart);
+        QCOMPARE(loadedNames(), (QStringList{"Form1", "Form7"}));
+        QCOMPARE(menu->size(), QSize(800, 600));
+        const QPoint off = menu->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY(off.manhattanLength() <= 2);
+        QCOMPARE(menu->focusWidget(), button(menu, "Command1"));
+        click(button(menu, "Command7")); // the tutor, from the program's folder
+        QCOMPARE(pupil->started, QStringList{forms::withFinalSlash(forms::programFolder()) + "zorurav/Corvane"});
+    }
+
     // The list's green frame starts at its design top, 1560 twips: its
     // caption sits on the green, not on the chalkboard above it.
     void theListFrameIsGreenFromItsTop()

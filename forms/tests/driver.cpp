@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
@@ -530,6 +531,23 @@ QStringList foreignDigits(QWidget *window)
             check(w, w->windowTitle());
     }
     return faults;
+}
+
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("/imageformats/");
+        if (at < 0)
+            continue;
+        const QString name = QString::fromLocal8Bit(line.mid(at + 14));
+        if (!plugins.contains(name))
+            plugins << name;
+    }
+    return plugins;
 }
 
 } // namespace formstest

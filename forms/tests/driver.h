@@ -169,6 +169,9 @@ void randomClipboardEdit(QWidget *window, std::mt19937 &random);
 // The object names of the loaded windows, in load order.
 QStringList loadedNames();
 
+// The image format plugins of Qt the process has loaded (from its memory map).
+QStringList loadedImagePlugins();
+
 // Whether a control is on screen, its window and every parent shown.
 inline bool shown(const QWidget *w) { return w && w->isVisible(); }
 

@@ -1,6 +1,7 @@
 #include "reset.h"
 
 #include "forms/app.h"
+#include "forms/controls.h"
 #include "forms/random.h"
 #include "forms/sound.h"
 #include "forms/timing.h"
@@ -14,6 +15,7 @@ void resetAll()
     forms::testing::setSoundHook(nullptr);
     forms::testing::setStartProgramHook(nullptr);
     forms::testing::setPauseHook(nullptr);
+    forms::testing::setPictureHook(nullptr);
     forms::testing::setTitleBar(std::nullopt);
     forms::testing::scriptDraws({});
     unloadAll();

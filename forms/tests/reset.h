@@ -4,7 +4,7 @@
 namespace formstest {
 
 // Everything a test case may have changed in the shared state: every test
-// hook cleared (sounds, program starts, pauses, the title bar), no scripted
+// hook cleared (sounds, program starts, pauses, pictures, the title bar), no scripted
 // draw left, every window unloaded and the program not ended, then real time
 // and the real clock again.
 void resetAll();

@@ -4,6 +4,7 @@
 
 #include "corvane.h"
 #include "forms/app.h"
+#include "forms/controls.h"
 #include "forms/tests/reset.h"
 #include "forms/window.h"
 #include "forms/tests/pixels.h"
@@ -48,6 +49,23 @@ private slots:
         QVERIFY(enter->geometry().x() > exit->geometry().x()); // enter on the right
         QApplication::setActiveWindow(card);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(enter));
+    }
+
+    // The card reads its own picture alone, with no image format plugin;
+    // the menu's icon is read when the menu is made.
+    void theStartCardReadsOnlyItsPicture()
+    {
+        formstest::unloadAll();
+        QStringList read;
+        forms::testing::setPictureHook([&](const QString &resource) { read << resource; });
+        corvane::start();
+        settle();
+        QCOMPARE(read, QStringList{":/pictures/splash.png"});
+        QVERIFY(!control<forms::Picture>(forms::instance<frmSplash>(), "SplashPicture")->pixmap().isNull());
+        QCOMPARE(loadedImagePlugins(), QStringList());
+        click(control<QPushButton>(forms::instance<frmSplash>(), "Command1"));
+        QCOMPARE(read, (QStringList{":/pictures/splash.png", ":/icons/menu.png"}));
+        QVERIFY(!forms::instance<Form4>()->windowIcon().isNull());
     }
 
     void enterOpensTheMenu()
