@@ -150,7 +150,7 @@ int main(int argc, char **argv)
             continue;
         }
         formstest::printWait("Halvery: the credits card's end until the suite menu is painted", ms,
-                             "a window with its 12 captions", floorMs, 1.5);
+                             "a plain window with the menu's captions", floorMs, 1.5);
     }
     std::fprintf(stderr, "the menu's captions: %zu\n", captions.size());
     return missed == 0 ? 0 : 1;
