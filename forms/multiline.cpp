@@ -65,6 +65,7 @@ void MultiLineTextBox::setText(const QString &text)
     writing_ = false;
     text_ = text;
     readBackWhole_ = readsBackAsWritten(text);
+    anchor_ = {};
     emit changed();
 }
 
@@ -251,7 +252,7 @@ const ListWidths *listWidths(const QFont &font, const QTextOption &option, qint6
 }
 } // namespace
 
-bool MultiLineTextBox::appendList(const QString &shown)
+int MultiLineTextBox::appendList(const QString &shown)
 {
     QTextDocument *doc = document();
     QAbstractTextDocumentLayout *docLayout = doc->documentLayout();
@@ -260,7 +261,7 @@ bool MultiLineTextBox::appendList(const QString &shown)
         docLayout->blockBoundingRect(last);
     const QTextLayout *lastLayout = last.layout();
     if (!lastLayout || lastLayout->lineCount() == 0)
-        return false;
+        return -1;
     const qint64 width = qRound64(lastLayout->lineAt(0).width() * 64);
     const ListWidths *w = listWidths(doc->defaultFont(), doc->defaultTextOption(), width);
     qsizetype first = 0;
@@ -268,7 +269,7 @@ bool MultiLineTextBox::appendList(const QString &shown)
         ++first;
     QList<int> starts;
     if (!w || !listLines(QStringView(shown).mid(first), width, *w, &starts))
-        return false;
+        return -1;
     // The head, wider than two lines, goes in first, for Qt to lay out where
     // the list joins the text before it; the lines after it are the list's.
     qint64 headWidth = 0;
@@ -280,7 +281,7 @@ bool MultiLineTextBox::appendList(const QString &shown)
     while (head < shown.size() && shown[head] != u' ')
         ++head;
     if (head == shown.size())
-        return false;
+        return -1;
 
     const int lastLineStart = last.position() + lastLayout->lineAt(lastLayout->lineCount() - 1).textStart();
     writing_ = true;
@@ -323,7 +324,7 @@ bool MultiLineTextBox::appendList(const QString &shown)
     }
     cursor.endEditBlock();
     writing_ = false;
-    return true;
+    return joinedAt;
 }
 
 void MultiLineTextBox::appendText(const QString &more)
@@ -336,7 +337,8 @@ void MultiLineTextBox::appendText(const QString &more)
         shown.remove(0, 1);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-    if (!appendList(shown)) {
+    int joinedAt = appendList(shown);
+    if (joinedAt < 0) {
         // Qt lays out a paragraph as a whole at every change. A long last
         // paragraph is cut where its last line starts: the lines above stay as
         // they are and the appended text lays out with that line alone.
@@ -358,11 +360,14 @@ void MultiLineTextBox::appendText(const QString &more)
             cursor.setPosition(cutAt);
             cursor.insertBlock(cursor.blockFormat(), partBreakFormat());
         }
-        cursor.setPosition(document()->characterCount() - 1);
+        joinedAt = document()->characterCount() - 1;
+        cursor.setPosition(joinedAt);
         cursor.insertText(shown, QTextCharFormat());
         cursor.endEditBlock();
         writing_ = false;
     }
+    // The text before the appended one reads back as before.
+    anchor_ = readBackWhole_ ? Anchor{joinedAt, int(text_.size())} : Anchor{};
     // The caret goes back to the start, where writing the whole text left it.
     setTextCursor(QTextCursor(document()));
     text_ += more;
@@ -420,6 +425,8 @@ void MultiLineTextBox::mendEmptyParts(int from, int to)
             QTextCursor cursor(document());
             cursor.joinPreviousEditBlock();
             cursor.setPosition(block.position() - 1);
+            if (anchor_.position > cursor.position())
+                anchor_ = {};
             cursor.deleteChar();
             cursor.endEditBlock();
         }
@@ -427,13 +434,13 @@ void MultiLineTextBox::mendEmptyParts(int from, int to)
     }
 }
 
-void MultiLineTextBox::noteChange(int position, int, int added)
+void MultiLineTextBox::noteChange(int position, int removed, int added)
 {
+    if (anchor_.position > position)
+        anchor_ = {};
     if (writing_)
         return;
-    change_.notes += 1;
-    change_.position = position;
-    change_.added = added;
+    change_ = {change_.notes + 1, position, removed, added};
 }
 
 // The pupil's edit: each line break reads back as CR LF.
@@ -446,10 +453,15 @@ void MultiLineTextBox::edited()
     const int from = std::clamp(change.position, 0, end);
     const int to = std::clamp(change.position + change.added, from, end);
     // Only the changed stretch is read back when the rest reads as text_ has it.
+    if (anchor_.position > from)
+        anchor_ = {};
     if (readBackWhole_ && change.notes == 1) {
-        const int before = from + breakWeight(0, from);
-        const int after = end - to + breakWeight(to, end);
+        const int before = anchor_.offset + from - anchor_.position + breakWeight(anchor_.position, from);
+        const int after = change.removed == 0 ? int(text_.size()) - before : end - to + breakWeight(to, end);
         const QString now = readBack(from, to);
+        // Kept at the start of the block, it serves every edit within it.
+        const int blockStart = document()->findBlock(from).position();
+        anchor_ = {blockStart, before - (from - blockStart)};
         writing_ = true;
         mendEmptyParts(from, to);
         writing_ = false;
@@ -468,6 +480,7 @@ void MultiLineTextBox::edited()
     }
     const QString now = readBack(0, document()->characterCount() - 1);
     readBackWhole_ = true;
+    anchor_ = {};
     if (now == text_)
         return;
     text_ = now;

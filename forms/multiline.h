@@ -46,8 +46,9 @@ signals:
 
 private:
     // Appends a list of numbers, " ، " between them, in parts cut where its
-    // lines wrap; false, having changed nothing, for any other text.
-    bool appendList(const QString &shown);
+    // lines wrap, and returns the position where it joins the text before it;
+    // -1, having changed nothing, for any other text.
+    int appendList(const QString &shown);
     void noteChange(int position, int removed, int added);
     void edited();
     void mendEmptyParts(int from, int to);
@@ -63,8 +64,15 @@ private:
     struct Change {
         int notes = 0;
         int position = 0;
+        int removed = 0;
         int added = 0;
     } change_;
+    // A document position and where it falls in text_, when readBackWhole_:
+    // the text before it reads back as text_ begins.
+    struct Anchor {
+        int position = 0;
+        int offset = 0;
+    } anchor_;
     bool writing_ = false;
 };
 
