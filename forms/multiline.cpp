@@ -163,18 +163,17 @@ bool listLines(QStringView text, qint64 width, const ListWidths &w, QList<int> *
     return !starts->isEmpty();
 }
 
-QTextLayout *layoutOf(const QString &text, const QFont &font, const QTextOption &option)
+std::unique_ptr<QTextLayout> layoutOf(const QString &text, const QFont &font, const QTextOption &option)
 {
-    auto *layout = new QTextLayout(text, font);
+    auto layout = std::make_unique<QTextLayout>(text, font);
     layout->setTextOption(option);
-    layout->setCacheEnabled(true);
     return layout;
 }
 
 // The natural width of a text laid out on one line, in 1/64 pixel.
 qint64 naturalWidth(const QString &text, const QFont &font, const QTextOption &option)
 {
-    const std::unique_ptr<QTextLayout> layout(layoutOf(text, font, option));
+    const auto layout = layoutOf(text, font, option);
     layout->beginLayout();
     QTextLine line = layout->createLine();
     line.setLineWidth(1e6);
@@ -215,11 +214,12 @@ const ListWidths *listWidths(const QFont &font, const QTextOption &option, qint6
         return nullptr;
     if (w.lineWidths.contains(width))
         return &w;
-    // A list as a part of one holds it, from a number at the start of a line.
+    // A list as a part holds it: from a number at the start of a line.
     static const QString sample = [] {
         QString s = QStringLiteral("1");
         for (qint64 n : {2, 3, 11, 111, 1011, 1101, 11111111, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20})
             s += QStringLiteral(" \u060C ") + QString::number(n);
+        s += QStringLiteral("  \u060C  0 1");
         for (qint64 n = 21; n < 100; n += 7)
             s += QStringLiteral(" \u060C ") + QString::number(n);
         for (qint64 n : {999999999999989LL, 866421317361600LL, 963761198400LL, 562949953421312LL, 123456789012345LL,
@@ -232,7 +232,7 @@ const ListWidths *listWidths(const QFont &font, const QTextOption &option, qint6
         QList<qint64> widths;
         if (!listLines(sample, checked, w, &starts, &widths))
             continue; // a number wider than the line: never laid out by the list
-        const std::unique_ptr<QTextLayout> layout(layoutOf(sample, font, option));
+        const auto layout = layoutOf(sample, font, option);
         layout->beginLayout();
         qsizetype i = 0;
         bool same = true;

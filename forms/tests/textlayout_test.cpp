@@ -379,8 +379,11 @@ private slots:
         box->resize(497, box->height());
         QCoreApplication::processEvents();
         const QString list = longList();
+        int changes = 0;
+        connect(box, &MultiLineTextBox::changed, [&] { ++changes; });
         for (int i = 1; i <= 3; ++i) {
             box->appendText(list);
+            QCOMPARE(changes, i);
             QCoreApplication::processEvents();
             const auto [laidOut, longest] = laidOutAndLongest(box);
             QVERIFY2(laidOut < 20000, qPrintable(QString::number(laidOut)));
