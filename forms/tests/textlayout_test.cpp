@@ -348,13 +348,13 @@ private slots:
         const QList<int> wraps = lineStarts(whole);
         QVERIFY(wraps.size() > 3);
         QCOMPARE(lineStarts(box), wraps);
+        // Neither shows its caret, which blinks.
+        f->box->setFocus();
         for (QTextCursor::MoveOperation where : {QTextCursor::Start, QTextCursor::End}) {
             box->moveCursor(where);
             whole->moveCursor(where);
-            box->setFocus();
-            const QImage shown = box->viewport()->grab().toImage();
-            whole->setFocus();
-            QVERIFY2(shown == whole->viewport()->grab().toImage(), where == QTextCursor::Start ? "at the start" : "at the end");
+            QVERIFY2(box->viewport()->grab().toImage() == whole->viewport()->grab().toImage(),
+                     where == QTextCursor::Start ? "at the start" : "at the end");
         }
 
         box->setFocus();
