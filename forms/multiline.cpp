@@ -3,14 +3,14 @@
 #include "palette.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
-#include <QFontMetricsF>
-#include <QHash>
 
 #include <algorithm>
 #include <memory>
@@ -452,9 +452,9 @@ void MultiLineTextBox::edited()
     const int end = document()->characterCount() - 1;
     const int from = std::clamp(change.position, 0, end);
     const int to = std::clamp(change.position + change.added, from, end);
-    // Only the changed stretch is read back when the rest reads as text_ has it.
     if (anchor_.position > from)
         anchor_ = {};
+    // Only the changed stretch is read back when the rest reads as text_ has it.
     if (readBackWhole_ && change.notes == 1) {
         const int before = anchor_.offset + from - anchor_.position + breakWeight(anchor_.position, from);
         const int after = change.removed == 0 ? int(text_.size()) - before : end - to + breakWeight(to, end);
