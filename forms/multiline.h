@@ -45,11 +45,34 @@ signals:
     void changed();
 
 private:
+    // Appends a list of numbers, " ، " between them, in parts cut where its
+    // lines wrap, and returns the position where it joins the text before it;
+    // -1, having changed nothing, for any other text.
+    int appendList(const QString &shown);
+    void noteChange(int position, int removed, int added);
     void edited();
-    void mendEmptyParts();
+    void mendEmptyParts(int from, int to);
     // The text between two positions of the document as it reads back.
     QString readBack(int from, int to) const;
+    // How many characters more the line breaks between two positions read
+    // back as than they take in the document.
+    int breakWeight(int from, int to) const;
     QString text_;
+    // Whether text_ is the document read back, as after the pupil's edit.
+    bool readBackWhole_ = true;
+    // The pupil's change of the document not yet in text_.
+    struct Change {
+        int notes = 0;
+        int position = 0;
+        int removed = 0;
+        int added = 0;
+    } change_;
+    // A document position and where it falls in text_, when readBackWhole_:
+    // the text before it reads back as text_ begins.
+    struct Anchor {
+        int position = 0;
+        int offset = 0;
+    } anchor_;
     bool writing_ = false;
 };
 

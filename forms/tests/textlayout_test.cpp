@@ -9,6 +9,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
+
+#include <algorithm>
+#include <vector>
 
 #include "forms/app.h"
 #include "forms/controls.h"
@@ -63,6 +67,64 @@ int lineCount(QPlainTextEdit *edit)
     for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
         n += b.layout()->lineCount();
     return n;
+}
+
+// " ، " before each number, as Daskin lists divisors.
+QString listOf(const std::vector<qint64> &numbers)
+{
+    QString s;
+    for (qint64 n : numbers)
+        s += QStringLiteral(" ، ") + QString::number(n);
+    return s;
+}
+
+// Every product of the prime powers, ascending.
+std::vector<qint64> productsOf(const std::vector<std::pair<qint64, int>> &primes)
+{
+    std::vector<qint64> d{1};
+    for (auto [p, e] : primes) {
+        const std::size_t before = d.size();
+        qint64 power = 1;
+        for (int k = 1; k <= e; ++k) {
+            power *= p;
+            for (std::size_t i = 0; i < before; ++i)
+                d.push_back(d[i] * power);
+        }
+    }
+    std::sort(d.begin(), d.end());
+    return d;
+}
+
+// The divisors of 866421317361600: 26880 numbers, 294837 characters.
+QString longList()
+{
+    return listOf(
+        productsOf({{2, 6}, {3, 4}, {5, 2}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}, {29, 1}, {31, 1}}));
+}
+
+// Where the lines of a box that holds one paragraph start, counted in its
+// text, every block laid out.
+QList<int> lineStarts(QPlainTextEdit *edit)
+{
+    QList<int> starts;
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        edit->document()->documentLayout()->blockBoundingRect(b);
+        for (int i = 0; i < b.layout()->lineCount(); ++i)
+            starts << b.position() - b.blockNumber() + b.layout()->lineAt(i).textStart();
+    }
+    return starts;
+}
+
+// The characters of the blocks of a box that are laid out, and of its longest block.
+std::pair<int, int> laidOutAndLongest(QPlainTextEdit *edit)
+{
+    int laidOut = 0, longest = 0;
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.layout() && b.layout()->lineCount() > 0)
+            laidOut += b.length();
+        longest = std::max(longest, b.length());
+    }
+    return {laidOut, longest};
 }
 
 } // namespace
@@ -233,6 +295,106 @@ private slots:
         box->moveCursor(QTextCursor::End);
         formstest::type(box, QStringLiteral("3"));
         QCOMPARE(box->text(), QStringLiteral("1\r\n23"));
+    }
+
+    // Lists of numbers appended one after another, behind the pupil's own
+    // text or not, wrap where the same text written whole as one paragraph
+    // wraps, at any width of the box (where a number is wider than a line
+    // too); they copy, undo and redo as the text they are.
+    void appendedListsWrapAsTheWholeText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("steps"); // a list is appended, other text typed at the end
+        const QString medium = listOf(productsOf({{2, 4}, {3, 2}, {5, 1}, {7, 1}, {11, 1}, {13, 1}}));
+        const QString powers = listOf(productsOf({{2, 49}}));
+        const QString largest = listOf(productsOf({{3, 3}, {31, 1}, {37, 1}, {41, 1}, {271, 1}, {2906161, 1}}));
+        const QList<std::pair<const char *, QStringList>> sequences = {
+            {"two long lists", {longList(), longList()}},
+            {"lists of several lengths", {medium, powers, largest, longList(), medium}},
+            {"behind the pupil's Arabic text", {QStringLiteral("قواسم العدد "), longList(), QStringLiteral("ب"), medium}},
+        };
+        for (int width : {497, 150, 70})
+            for (const auto &[name, steps] : sequences)
+                QTest::addRow("%d px, %s", width, name) << width << steps;
+    }
+    void appendedListsWrapAsTheWholeText()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, steps);
+        auto *f = showActive();
+        MultiLineTextBox *box = f->lines;
+        box->resize(width, box->height());
+        box->setFocus();
+        QString all, beforeLast;
+        for (const QString &step : steps) {
+            if (step.startsWith(QStringLiteral(" ، "))) {
+                beforeLast = all;
+                box->appendText(step);
+            } else {
+                QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+                formstest::type(box, step);
+            }
+            all += step;
+            QCOMPARE(box->text(), all);
+        }
+        QCoreApplication::processEvents();
+
+        MultiLineTextBox *whole = new MultiLineTextBox(f, QStringLiteral("whole"));
+        whole->setGeometry(box->geometry());
+        whole->setFont(box->font());
+        whole->setText(all);
+        whole->show();
+        QCOMPARE(whole->document()->blockCount(), 1);
+        const QList<int> wraps = lineStarts(whole);
+        QVERIFY(wraps.size() > 3);
+        QCOMPARE(lineStarts(box), wraps);
+        // Neither shows its caret, which blinks.
+        f->box->setFocus();
+        for (QTextCursor::MoveOperation where : {QTextCursor::Start, QTextCursor::End}) {
+            box->moveCursor(where);
+            whole->moveCursor(where);
+            QVERIFY2(box->viewport()->grab().toImage() == whole->viewport()->grab().toImage(),
+                     where == QTextCursor::Start ? "at the start" : "at the end");
+        }
+
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text() == all);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(box->text() == beforeLast);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(box->text() == all);
+        QCOMPARE(lineStarts(box), wraps);
+    }
+
+    // Appending a long list lays out no more than the lines shown and the
+    // line it joins, nor does a key typed behind it: the box holds it in
+    // short parts.
+    void anAppendedListIsLaidOutInShortParts()
+    {
+        auto *f = showActive();
+        MultiLineTextBox *box = f->lines;
+        box->resize(497, box->height());
+        QCoreApplication::processEvents();
+        const QString list = longList();
+        int changes = 0;
+        connect(box, &MultiLineTextBox::changed, [&] { ++changes; });
+        for (int i = 1; i <= 3; ++i) {
+            box->appendText(list);
+            QCOMPARE(changes, i);
+            QCoreApplication::processEvents();
+            const auto [laidOut, longest] = laidOutAndLongest(box);
+            QVERIFY2(laidOut < 20000, qPrintable(QString::number(laidOut)));
+            QVERIFY2(longest < 5000, qPrintable(QString::number(longest)));
+        }
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        formstest::type(box, QStringLiteral("ب"));
+        QCoreApplication::processEvents();
+        QVERIFY2(laidOutAndLongest(box).first < 30000, qPrintable(QString::number(laidOutAndLongest(box).first)));
+        QCOMPARE(box->text(), list + list + list + QStringLiteral("ب"));
     }
 
     void aLongTextWrapsWithoutScrollBars()

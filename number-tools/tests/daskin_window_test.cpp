@@ -266,6 +266,12 @@ private slots:
         QTest::newRow("999999999989, largest prime") << "999999999999989" << run({1, 999999999999989});
         QTest::newRow("999999999999, 256 divisors")
             << "999999999999" << run(divisorsFromPrimes({{3, 3}, {7, 1}, {11, 1}, {13, 1}, {37, 1}, {101, 1}, {9901, 1}}));
+        QTest::newRow("999999999999999, largest") << "999999999999999"
+                                                 << run(divisorsFromPrimes({{3, 3}, {31, 1}, {37, 1}, {41, 1}, {271, 1}, {2906161, 1}}));
+        QTest::newRow("562949953421312, 2^49") << "562949953421312" << run(powersOfTwoUpTo(49));
+        QTest::newRow("963761198400, 6720 divisors")
+            << "963761198400"
+            << run(divisorsFromPrimes({{2, 6}, {3, 4}, {5, 2}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}}));
         QTest::newRow("0") << "0" << "";
         QTest::newRow("-12") << "-12" << "";
         QTest::newRow("empty") << "" << "";
