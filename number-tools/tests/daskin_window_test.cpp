@@ -443,9 +443,9 @@ private slots:
     }
 
     // The pupil's edits where the box lays the runs out in parts, with the
-    // caret just after or just before the place where the first run's last
-    // line starts: each reads back and copies as the same edit of the whole
-    // text would, and the next search goes behind it.
+    // caret just after or just before the first break between parts: each
+    // reads back and copies as the same edit of the whole text would, and the
+    // next search goes behind it.
     void editsWhereTheRunsArePartedReadBackInPlace_data()
     {
         QTest::addColumn<bool>("after");
