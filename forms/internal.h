@@ -17,4 +17,8 @@ bool passed(QTimer *timer, const QDeadlineTimer &deadline);
 // Hands a pause's length to the test's pause hook, if one is set (timing.cpp).
 void callPauseHook(int ms);
 
+// Counted for forms::testing::fitCounts() (textfit.cpp).
+void countFit();
+void countMeasurement();
+
 } // namespace forms::detail
