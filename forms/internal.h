@@ -20,4 +20,8 @@ void dropPrepared();
 // Hands a pause's length to the test's pause hook, if one is set (timing.cpp).
 void callPauseHook(int ms);
 
+// Counted for forms::testing::fitCounts() (textfit.cpp).
+void countFit();
+void countMeasurement();
+
 } // namespace forms::detail

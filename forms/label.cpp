@@ -1,12 +1,15 @@
 #include "label.h"
 
+#include "internal.h"
 #include "palette.h"
 #include "textfit.h"
 
 #include <QChildEvent>
 #include <QFontMetrics>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 
 #include <algorithm>
@@ -49,8 +52,21 @@ QRect movedInside(QRect r, const QRect &window)
 
 } // namespace
 
+bool Label::shrunk() const
+{
+    fitIfWaiting();
+    return shrunk_;
+}
+
+void Label::fitIfWaiting() const
+{
+    if (pending_)
+        const_cast<Label *>(this)->fit(true);
+}
+
 QRect Label::textRect() const
 {
+    fitIfWaiting();
     return contentsRect().marginsRemoved(sideBearings(font(), text(), autoSize_));
 }
 
@@ -72,8 +88,9 @@ int Label::lineWidth() const
         return m.left() + m.right();
     const int flags = drawFlags() & ~Qt::TextWordWrap;
     const QMargins inset = sideBearings(designFont_, c);
+    detail::countMeasurement();
     int width = QFontMetrics(designFont_).horizontalAdvance(c) + inset.left() + inset.right() + m.left() + m.right();
-    const int height = designBox_.height();
+    const int height = designBox().height();
     for (int i = 0; i < 8 && !textFits(designFont_, QSize(width, height).shrunkBy(m), flags, c, this, inset); ++i)
         ++width;
     return width;
@@ -87,13 +104,27 @@ QRect Label::captionInk(const QSize &box) const
     return inkOf(designFont_, drawIn, drawFlags(), c, logicalDpiX(), logicalDpiY());
 }
 
+QRect Label::designBox() const
+{
+    // Placed anew by the program since its last fit, the box is where it stands.
+    return testAttribute(Qt::WA_Resized) && geometry() != applied_ ? geometry() : designBox_;
+}
+
 void Label::setCaption(const QString &c)
 {
     const bool changed = c != text();
     QLabel::setText(c);
-    fit();
+    // Whoever waits for captionChanged reads the caption placed and measured.
+    fit(changed && isSignalConnected(QMetaMethod::fromSignal(&Label::captionChanged)));
     if (changed)
         emit captionChanged();
+}
+
+void Label::connectNotify(const QMetaMethod &signal)
+{
+    QLabel::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&Label::captionChanged) && pending_)
+        fit(true);
 }
 
 void Label::setAutoSize(bool on)
@@ -134,7 +165,38 @@ void Label::place(const QRect &r)
         setGeometry(r);
 }
 
-void Label::fit()
+namespace {
+// Labels changed before their window was first shown, in the order of their
+// last change: they are fitted in that order once the window shows.
+QList<QPointer<Label>> &waiting()
+{
+    static QList<QPointer<Label>> labels;
+    return labels;
+}
+} // namespace
+
+void Label::fitWaiting(const QWidget *window)
+{
+    QList<Label *> due;
+    waiting().removeIf([&](const QPointer<Label> &l) {
+        if (l && l->window() != window)
+            return false;
+        if (l)
+            due << l.data();
+        return true;
+    });
+    for (Label *l : std::as_const(due))
+        if (l->pending_)
+            l->fit(true);
+}
+
+bool Label::fitsNow() const
+{
+    const QWidget *w = window();
+    return !w->isHidden() || w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+void Label::fit(bool now)
 {
     if (fitting_)
         return;
@@ -156,6 +218,23 @@ void Label::fit()
         watchedParent_ = parentWidget();
         watch(watchedParent_, true);
     }
+    if (!fitsNow()) {
+        if (!now) {
+            if (pending_)
+                waiting().removeOne(this);
+            waiting() << this;
+            pending_ = true;
+            fitting_ = false;
+            return;
+        }
+        if (pending_)
+            waiting().removeOne(this);
+    } else if (!waiting().isEmpty()) {
+        fitting_ = false;
+        fitWaiting(window());
+        fitting_ = true;
+    }
+    pending_ = false;
     fittedText_ = text();
     fittedFlags_ = drawFlags();
     const QString c = text();
@@ -169,6 +248,13 @@ void Label::fit()
     } else if (autoSize_) {
         // Wider than its room, and only then, it is drawn smaller, down to the floor.
         const QRect bounds = room();
+        const Measured now{c, designFont_, designBox_, bounds, drawFlags(), {}, contentsMargins()};
+        if (measured_ == now) {
+            fitting_ = false;
+            return;
+        }
+        measured_ = now;
+        detail::countFit();
         const int roomWidth = parentWidget() && !isWindow() ? bounds.width() : INT_MAX;
         const double design = designFont_.pointSizeF();
         QFont f = designFont_;
@@ -214,7 +300,7 @@ void Label::fitBox(const QString &c)
                 continue;
             const QRect g = w->geometry();
             const auto *l = qobject_cast<const Label *>(w);
-            if (g.intersects(designBox_) || (l && l->designBox_.intersects(designBox_)))
+            if (g.intersects(designBox_) || (l && l->designBox().intersects(designBox_)))
                 continue; // drawn over by design
             others << g;
         }
@@ -223,6 +309,7 @@ void Label::fitBox(const QString &c)
     if (measured_ == now)
         return;
     measured_ = now;
+    detail::countFit();
     const QMargins m = contentsMargins();
     if (c.isEmpty() || designFont_.pointSizeF() <= 0) {
         setFont(designFont_);
@@ -230,13 +317,13 @@ void Label::fitBox(const QString &c)
         place(designBox_);
         return;
     }
-    // Boxes for a font, the design box first, then growing around its
-    // centre; the lowest first, so a caption keeps to as few lines as it can.
+    // Boxes for a font growing around the design box's centre; the lowest
+    // first, so a caption keeps to as few lines as it can.
     const auto boxesFor = [&](const QFont &f) {
         const QFontMetrics fm(f);
         const int below = inkBelow(fm, c);
         const QMargins inset = sideBearings(f, c);
-        QList<QRect> boxes{designBox_};
+        QList<QRect> boxes;
         const int widest = std::max(designBox_.width(), window.width());
         const int step = std::max(2, (widest - designBox_.width()) / 150);
         QList<int> widths;
@@ -249,7 +336,7 @@ void Label::fitBox(const QString &c)
         const auto heightAt = [&](qsizetype i) {
             if (heights[i] == -2) {
                 const QSize room(widths[i] - m.left() - m.right() - inset.left() - inset.right(), 1 << 20);
-                const QRect laid = fm.boundingRect(QRect(QPoint(), room), flags, c);
+                const QRect laid = laidOut(f, room.width(), flags, c);
                 heights[i] = laid.width() > room.width()
                     ? -1
                     : std::max(designBox_.height(), laid.height() + below + inset.top() + m.top() + m.bottom());
@@ -276,7 +363,7 @@ void Label::fitBox(const QString &c)
                 boxes << r;
             i = firstWhere(i + 1, [h](int lower) { return lower < h; });
         }
-        std::stable_sort(boxes.begin() + 1, boxes.end(), [](const QRect &a, const QRect &b) {
+        std::stable_sort(boxes.begin(), boxes.end(), [](const QRect &a, const QRect &b) {
             return a.height() != b.height() ? a.height() < b.height() : a.width() < b.width();
         });
         return boxes;
@@ -286,6 +373,13 @@ void Label::fitBox(const QString &c)
     for (int half = int(std::floor(design * 2));; --half) {
         const bool full = half == int(std::floor(design * 2));
         const QFont f = full ? designFont_ : withPointSize(designFont_, half / 2.0);
+        // The design box first: the boxes around it are laid out only when it is too small.
+        if (textFits(f, designBox_.size().shrunkBy(m), flags, c, this, sideBearings(f, c))) {
+            setFont(f);
+            shrunk_ = !full;
+            place(designBox_);
+            return;
+        }
         const QList<QRect> boxes = boxesFor(f);
         for (const QRect &r : boxes)
             if (textFits(f, r.size().shrunkBy(m), flags, c, this, sideBearings(f, c))) {
@@ -351,7 +445,7 @@ bool Label::eventFilter(QObject *watched, QEvent *event)
         if (t == QEvent::ChildAdded) {
             if (QObject *child = static_cast<QChildEvent *>(event)->child(); child != this)
                 child->installEventFilter(this);
-        } else if (t == QEvent::Resize || (t == QEvent::ChildRemoved && !autoSize_)
+        } else if (t == QEvent::Resize || (t == QEvent::ChildRemoved && !autoSize_) || (t == QEvent::Show && pending_)
                    || (t == QEvent::LayoutRequest && (text() != fittedText_ || drawFlags() != fittedFlags_))) {
             fit();
         }

@@ -37,10 +37,11 @@ public:
     void setText(const QString &c) { setCaption(c); }
     // The font the design gives (set with setFont).
     QFont designFont() const { return designFont_; }
-    // Whether the caption is drawn smaller than the design font.
-    bool shrunk() const { return shrunk_; }
+    // Whether the caption is drawn smaller than the design font (measured
+    // now if its window has not shown yet).
+    bool shrunk() const;
     // The box the program gave, before any growing.
-    QRect designBox() const { return designBox_; }
+    QRect designBox() const;
     // The alignment and wrapping the caption is drawn with, and where.
     int drawFlags() const;
     QRect textRect() const;
@@ -77,9 +78,16 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
-    void fit();
+    // Until its window is first shown, a label only notes that it is to be
+    // fitted: the window is complete then, and each caption is measured once.
+    bool fitsNow() const;
+    // Fits the labels of a window that wait, in the order they were changed.
+    static void fitWaiting(const QWidget *window);
+    void fit(bool now = false);
+    void fitIfWaiting() const;
     void fitBox(const QString &c);
     void place(const QRect &r);
     QFont designFont_;
@@ -102,6 +110,7 @@ private:
     bool autoSize_ = false;
     bool shrunk_ = false;
     bool fitting_ = false;
+    bool pending_ = false; // changed since its last fit, before its window was shown
     bool pressed_ = false;
 };
 

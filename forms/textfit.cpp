@@ -1,5 +1,7 @@
 #include "textfit.h"
 
+#include "internal.h"
+
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
@@ -18,8 +20,8 @@ namespace forms {
 
 namespace {
 
-// Remembers what the two measures below found: labels measure the same
-// caption again at every show, resize and change of font.
+// Remembers what a measure below found: a label measures the same caption
+// again when a neighbour moves, its window resizes or its font changes.
 template <typename T>
 class Memo {
 public:
@@ -35,9 +37,13 @@ public:
         return value;
     }
 
+    void clear() { seen_.clear(); }
+
 private:
     QHash<QString, T> seen_;
 };
+
+testing::FitCounts counts;
 
 // A paint device that draws nothing and keeps where the glyphs of the text
 // drawn on it would leave ink: the same layout as on screen, without the
@@ -130,6 +136,7 @@ private:
 // no ink): the ink, and at most a pixel or two more at its edges.
 QRect glyphInk(const QFont &font, const QRect &drawIn, int flags, const QString &text, int dpiX, int dpiY)
 {
+    ++counts.inkDrawings;
     InkRecorder device(dpiX, dpiY);
     {
         QPainter p(&device);
@@ -163,6 +170,7 @@ bool anyInk(const uchar *p, int n)
 QImage drawnOn(const QFont &font, const QRect &drawIn, int flags, const QString &text, int dpiX, int dpiY,
                const QRect &canvas)
 {
+    ++counts.inkDrawings;
     QImage img(canvas.size(), QImage::Format_Grayscale8);
     img.setDotsPerMeterX(qRound(dpiX / 0.0254)); // points as on the screen
     img.setDotsPerMeterY(qRound(dpiY / 0.0254));
@@ -227,9 +235,37 @@ QRect drawnInk(const QFont &font, const QRect &drawIn, int flags, const QString 
 // room to spare.
 bool largeGlyphs(const QFontMetrics &fm) { return fm.height() >= 64; }
 
+// The screen's resolution, as a QImage takes it.
+QSize screenDpi()
+{
+    const QImage screenLike(1, 1, QImage::Format_Grayscale8);
+    return QSize(screenLike.logicalDpiX(), screenLike.logicalDpiY());
+}
+
+Memo<bool> fitsMemo;
+Memo<QRect> lineInkMemo;
+Memo<QMargins> bearingsMemo;
+Memo<QRect> layoutMemo;
+
+// Where a text drawn on one line leaves ink, fallback glyphs included, from
+// the top left corner of its advance, at the screen's resolution.
+QRect lineInk(const QFont &font, const QString &text)
+{
+    return lineInkMemo(font.key() + QLatin1Char('|') + text, [&] {
+        detail::countMeasurement();
+        const QFontMetrics fm(font);
+        const QSize dpi = screenDpi();
+        return inkOf(font, QRect(0, 0, fm.horizontalAdvance(text), fm.height()),
+                     Qt::AlignLeft | Qt::AlignTop
+                         | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
+                     text, dpi.width(), dpi.height());
+    });
+}
+
 bool textFitsMeasured(const QFont &font, const QSize &room, int flags, const QString &text, const QWidget *on,
                       const QMargins &inset)
 {
+    detail::countMeasurement();
     const QRect box(QPoint(0, 0), room);
     const QRect drawIn = box.marginsRemoved(inset);
     const QFontMetrics fm(font);
@@ -237,6 +273,16 @@ bool textFitsMeasured(const QFont &font, const QSize &room, int flags, const QSt
     if (laidOut.width() > drawIn.width())
         return false;
     const int dpiX = on->logicalDpiX(), dpiY = on->logicalDpiY();
+    // One line, without blanks at its ends, is the line drawn for its
+    // remembered ink, moved to where it is laid out (its pixels shifted by a
+    // fraction of one at most): well inside the box, it needs no drawing.
+    if (laidOut.height() <= fm.height() + 1 && !text.contains(QLatin1Char('\n')) && !text.front().isSpace()
+        && !text.back().isSpace() && QSize(dpiX, dpiY) == screenDpi()) {
+        constexpr int Spare = 2;
+        const QRect ink = lineInk(font, text);
+        if (ink.isEmpty() || box.contains(ink.translated(laidOut.topLeft()).adjusted(-Spare, -Spare, Spare, Spare)))
+            return true;
+    }
     if (!largeGlyphs(fm)) {
         const int spare = fm.height();
         const QRect canvas = laidOut.united(box).adjusted(-spare, -spare, spare, spare);
@@ -256,11 +302,7 @@ QMargins sideBearingsMeasured(const QFont &font, const QString &text, bool lift)
     // The ink as drawn, fallback glyphs included, against the line the metrics give.
     const QFontMetrics fm(font);
     const int advance = fm.horizontalAdvance(text);
-    const QImage screenLike(1, 1, QImage::Format_Grayscale8); // the screen's resolution
-    const QRect ink = inkOf(font, QRect(0, 0, advance, fm.height()),
-                            Qt::AlignLeft | Qt::AlignTop
-                                | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
-                            text, screenLike.logicalDpiX(), screenLike.logicalDpiY());
+    const QRect ink = lineInk(font, text);
     if (ink.isEmpty())
         return {};
     int top = std::max(0, -ink.top());
@@ -274,6 +316,29 @@ QMargins sideBearingsMeasured(const QFont &font, const QString &text, bool lift)
 }
 
 } // namespace
+
+void detail::countFit() { ++counts.fits; }
+void detail::countMeasurement() { ++counts.measurements; }
+
+testing::FitCounts testing::fitCounts() { return counts; }
+
+void testing::resetFitCounts()
+{
+    counts = {};
+    fitsMemo.clear();
+    lineInkMemo.clear();
+    bearingsMemo.clear();
+    layoutMemo.clear();
+}
+
+QRect laidOut(const QFont &font, int width, int flags, const QString &text)
+{
+    const QString key = QStringLiteral("%1|%2|%3|").arg(font.key()).arg(width).arg(flags) + text;
+    return layoutMemo(key, [&] {
+        detail::countMeasurement();
+        return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), flags, text);
+    });
+}
 
 QRect inkOf(const QFont &font, const QRect &drawIn, int flags, const QString &text, int dpiX, int dpiY)
 {
@@ -290,7 +355,6 @@ bool textFits(const QFont &font, const QSize &room, int flags, const QString &te
 {
     if (text.isEmpty())
         return true;
-    static Memo<bool> memo;
     const QString key = QStringLiteral("%1|%2x%3|%4|%5,%6,%7,%8|%9x%10|")
                             .arg(font.key())
                             .arg(room.width())
@@ -303,25 +367,28 @@ bool textFits(const QFont &font, const QSize &room, int flags, const QString &te
                             .arg(on->logicalDpiX())
                             .arg(on->logicalDpiY())
                         + text;
-    return memo(key, [&] { return textFitsMeasured(font, room, flags, text, on, inset); });
+    return fitsMemo(key, [&] { return textFitsMeasured(font, room, flags, text, on, inset); });
 }
 
 QMargins sideBearings(const QFont &font, const QString &text, bool lift)
 {
     if (text.isEmpty())
         return {};
-    static Memo<QMargins> memo;
     const QString key = font.key() + (lift ? QStringLiteral("|lift|") : QStringLiteral("|")) + text;
-    return memo(key, [&] { return sideBearingsMeasured(font, text, lift); });
+    return bearingsMemo(key, [&] { return sideBearingsMeasured(font, text, lift); });
 }
 
 int inkBelow(const QFontMetrics &fm, const QString &text)
 {
-    return text.isEmpty() ? 0 : std::max(0, fm.tightBoundingRect(text).bottom() + 1 - fm.descent());
+    if (text.isEmpty())
+        return 0;
+    detail::countMeasurement();
+    return std::max(0, fm.tightBoundingRect(text).bottom() + 1 - fm.descent());
 }
 
 QSize textSize(const QFont &font, const QString &text)
 {
+    detail::countMeasurement();
     const QFontMetrics fm(font);
     QSize s = fm.size(Qt::TextExpandTabs, text);
     if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))) {

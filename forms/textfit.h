@@ -35,7 +35,26 @@ QMargins sideBearings(const QFont &font, const QString &text, bool lift = false)
 // How far a text's ink reaches below the font's descent.
 int inkBelow(const QFontMetrics &fm, const QString &text);
 
+// Where a text laid out with those flags from the top left corner of a room
+// of that width, as high as it takes, lies (QFontMetrics::boundingRect).
+// The answers are remembered.
+QRect laidOut(const QFont &font, int width, int flags, const QString &text);
+
 // The size of a text on one line (or its own lines), ink included.
 QSize textSize(const QFont &font, const QString &text);
+
+namespace testing {
+// What placing captions cost since the last reset: labels that measured
+// their caption, text layouts measured, and texts drawn to find their ink.
+struct FitCounts {
+    int fits = 0;
+    int measurements = 0;
+    int inkDrawings = 0;
+};
+FitCounts fitCounts();
+// Sets the counts to zero and forgets every remembered answer, so that what
+// follows is measured as in a program just started.
+void resetFitCounts();
+} // namespace testing
 
 } // namespace forms

@@ -5,6 +5,8 @@
 
 #include "drill_driver.h"
 #include "forms/app.h"
+#include "forms/label.h"
+#include "forms/textfit.h"
 #include "forms/timing.h"
 #include "forms/tests/pixels.h"
 #include "mirranemenu.h"
@@ -48,6 +50,28 @@ class WindowsTest : public QObject {
 private slots:
     void init() { startCase(); }
     void cleanup() { endCase(); }
+
+    // The card's captions are measured once each, when the card is complete,
+    // not at every setter while it is built.
+    void theCardMeasuresEachCaptionOnce()
+    {
+        forms::testing::resetFitCounts();
+        mirrane::start();
+        formstest::settle();
+        auto *card = forms::instance<Form1>();
+        QVERIFY(card && card->isVisible());
+        const int labels = int(card->findChildren<forms::Label *>().size());
+        const forms::testing::FitCounts counts = forms::testing::fitCounts();
+        const QByteArray seen = QStringLiteral("%1 labels: %2 fits, %3 measurements, %4 ink drawings")
+                                    .arg(labels)
+                                    .arg(counts.fits)
+                                    .arg(counts.measurements)
+                                    .arg(counts.inkDrawings)
+                                    .toUtf8();
+        QVERIFY2(counts.fits <= labels, seen.constData());
+        QVERIFY2(counts.inkDrawings <= 2 * labels, seen.constData());
+        QVERIFY2(counts.measurements <= 8 * labels, seen.constData());
+    }
 
     void theCardOpensTheMenuAfter3000ms()
     {

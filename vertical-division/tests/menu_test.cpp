@@ -7,6 +7,8 @@
 
 #include "forms/app.h"
 #include "forms/geometry.h"
+#include "forms/label.h"
+#include "forms/textfit.h"
 #include "forms/timing.h"
 #include "forms/window.h"
 #include "tolbrinmenu.h"
@@ -99,6 +101,39 @@ private slots:
         QVERIFY(!w->isMaximized() && !w->isFullScreen());
         QVERIFY(!(w->windowFlags() & (Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)));
         QVERIFY(!forms::programEnded());
+    }
+
+    // A worksheet is built with all its captions before it shows: each is
+    // measured once, when the window is complete, not at every setter.
+    void aWorksheetMeasuresEachCaptionOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("two digits") << "Command1" << "Form2";
+        QTest::newRow("three digits") << "Command2" << "Form3";
+    }
+    void aWorksheetMeasuresEachCaptionOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, sheet);
+        tolbrin::start();
+        forms::testing::resetFitCounts();
+        click(buttonOf(forms::instance<Form1>(), qPrintable(button)));
+        settle();
+        auto *w = loadedSheet(sheet);
+        QVERIFY(w && w->isVisible());
+        const int labels = int(w->findChildren<forms::Label *>().size());
+        const forms::testing::FitCounts counts = forms::testing::fitCounts();
+        const QByteArray seen = QStringLiteral("%1 labels: %2 fits, %3 measurements, %4 ink drawings")
+                                    .arg(labels)
+                                    .arg(counts.fits)
+                                    .arg(counts.measurements)
+                                    .arg(counts.inkDrawings)
+                                    .toUtf8();
+        // A label fits again only when a neighbour that grew hems it in.
+        QVERIFY2(counts.fits <= 2 * labels, seen.constData());
+        QVERIFY2(counts.inkDrawings <= 2 * labels, seen.constData());
+        QVERIFY2(counts.measurements <= 16 * labels, seen.constData());
     }
 
     void theReturnShowsAFreshRoundMenu_data()
