@@ -21,11 +21,14 @@
 #include "forms/multiline.h"
 #include "forms/window.h"
 #include "forms/tests/driver.h"
+#include "forms/tests/numberlists.h"
 #include "forms/tests/pixels.h"
 #include "forms/tests/reset.h"
 
 using namespace forms;
 using formstest::captionWhole;
+using formstest::listOf;
+using formstest::productsOf;
 
 namespace {
 
@@ -67,32 +70,6 @@ int lineCount(QPlainTextEdit *edit)
     for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
         n += b.layout()->lineCount();
     return n;
-}
-
-// " ، " before each number, as Daskin lists divisors.
-QString listOf(const std::vector<qint64> &numbers)
-{
-    QString s;
-    for (qint64 n : numbers)
-        s += QStringLiteral(" ، ") + QString::number(n);
-    return s;
-}
-
-// Every product of the prime powers, ascending.
-std::vector<qint64> productsOf(const std::vector<std::pair<qint64, int>> &primes)
-{
-    std::vector<qint64> d{1};
-    for (auto [p, e] : primes) {
-        const std::size_t before = d.size();
-        qint64 power = 1;
-        for (int k = 1; k <= e; ++k) {
-            power *= p;
-            for (std::size_t i = 0; i < before; ++i)
-                d.push_back(d[i] * power);
-        }
-    }
-    std::sort(d.begin(), d.end());
-    return d;
 }
 
 // The divisors of 866421317361600: 26880 numbers, 294837 characters.

@@ -20,6 +20,7 @@
 #include "forms/geometry.h"
 #include "forms/multiline.h"
 #include "forms/tests/driver.h"
+#include "forms/tests/numberlists.h"
 #include "forms/tests/pixels.h"
 #include "forms/tests/reset.h"
 
@@ -32,14 +33,6 @@ using forms::TextBox;
 
 namespace {
 
-QString run(const std::vector<qint64> &divisors)
-{
-    QString s;
-    for (qint64 d : divisors)
-        s += QStringLiteral(" ، ") + QString::number(d);
-    return s;
-}
-
 std::vector<qint64> powersOfTwoUpTo(int exponent)
 {
     std::vector<qint64> d;
@@ -48,27 +41,10 @@ std::vector<qint64> powersOfTwoUpTo(int exponent)
     return d;
 }
 
-// Every product of the prime powers, sorted.
-std::vector<qint64> divisorsFromPrimes(const std::vector<std::pair<qint64, int>> &primes)
-{
-    std::vector<qint64> d{1};
-    for (auto [p, e] : primes) {
-        const std::size_t before = d.size();
-        qint64 power = 1;
-        for (int k = 1; k <= e; ++k) {
-            power *= p;
-            for (std::size_t i = 0; i < before; ++i)
-                d.push_back(d[i] * power);
-        }
-    }
-    std::sort(d.begin(), d.end());
-    return d;
-}
-
 // 866421317361600: 26880 divisors, a run of 294837 characters.
 QString longRun()
 {
-    return run(divisorsFromPrimes(
+    return listOf(productsOf(
         {{2, 6}, {3, 4}, {5, 2}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}, {29, 1}, {31, 1}}));
 }
 
@@ -250,28 +226,28 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("appended");
-        const QString twelve = run({1, 2, 3, 4, 6, 12});
+        const QString twelve = listOf({1, 2, 3, 4, 6, 12});
         QTest::newRow("12") << "12" << twelve;
-        QTest::newRow("1") << "1" << run({1});
-        QTest::newRow("16, 4 once") << "16" << run({1, 2, 4, 8, 16});
+        QTest::newRow("1") << "1" << listOf({1});
+        QTest::newRow("16, 4 once") << "16" << listOf({1, 2, 4, 8, 16});
         QTest::newRow("12abc") << "12abc" << twelve;
         QTest::newRow("blanks around and inside") << " 1 2 " << twelve;
         QTest::newRow("leading zero") << "012" << twelve;
         QTest::newRow("plus sign") << "+12" << twelve;
         QTest::newRow("12.0") << "12.0" << twelve;
         QTest::newRow("12.") << "12." << twelve;
-        QTest::newRow("65536") << "65536" << run(powersOfTwoUpTo(16));
-        QTest::newRow("4294967296") << "4294967296" << run(powersOfTwoUpTo(32));
-        QTest::newRow("2147483647, prime") << "2147483647" << run({1, 2147483647});
-        QTest::newRow("999999999989, largest prime") << "999999999999989" << run({1, 999999999999989});
+        QTest::newRow("65536") << "65536" << listOf(powersOfTwoUpTo(16));
+        QTest::newRow("4294967296") << "4294967296" << listOf(powersOfTwoUpTo(32));
+        QTest::newRow("2147483647, prime") << "2147483647" << listOf({1, 2147483647});
+        QTest::newRow("999999999989, largest prime") << "999999999999989" << listOf({1, 999999999999989});
         QTest::newRow("999999999999, 256 divisors")
-            << "999999999999" << run(divisorsFromPrimes({{3, 3}, {7, 1}, {11, 1}, {13, 1}, {37, 1}, {101, 1}, {9901, 1}}));
+            << "999999999999" << listOf(productsOf({{3, 3}, {7, 1}, {11, 1}, {13, 1}, {37, 1}, {101, 1}, {9901, 1}}));
         QTest::newRow("999999999999999, largest") << "999999999999999"
-                                                 << run(divisorsFromPrimes({{3, 3}, {31, 1}, {37, 1}, {41, 1}, {271, 1}, {2906161, 1}}));
-        QTest::newRow("562949953421312, 2^49") << "562949953421312" << run(powersOfTwoUpTo(49));
+                                                 << listOf(productsOf({{3, 3}, {31, 1}, {37, 1}, {41, 1}, {271, 1}, {2906161, 1}}));
+        QTest::newRow("562949953421312, 2^49") << "562949953421312" << listOf(powersOfTwoUpTo(49));
         QTest::newRow("963761198400, 6720 divisors")
             << "963761198400"
-            << run(divisorsFromPrimes({{2, 6}, {3, 4}, {5, 2}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}}));
+            << listOf(productsOf({{2, 6}, {3, 4}, {5, 2}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}}));
         QTest::newRow("0") << "0" << "";
         QTest::newRow("-12") << "-12" << "";
         QTest::newRow("empty") << "" << "";
@@ -304,7 +280,7 @@ private slots:
         QTest::keyClick(found, Qt::Key_Return);
         type(found, QStringLiteral("12:"));
         searchFor(QStringLiteral("12"));
-        const QString twelve = run({1, 2, 3, 4, 6, 12});
+        const QString twelve = listOf({1, 2, 3, 4, 6, 12});
         QCOMPARE(found->text(), QStringLiteral("قواسم\r\n12:") + twelve);
         click(search);
         QCOMPARE(found->text(), QStringLiteral("قواسم\r\n12:") + twelve + twelve);
@@ -313,7 +289,7 @@ private slots:
         // The pupil empties it; the next run starts with the separator.
         erase(found);
         searchFor(QStringLiteral("7"));
-        QCOMPARE(found->text(), run({1, 7}));
+        QCOMPARE(found->text(), listOf({1, 7}));
     }
 
     // A paste into the result box: a clipboard without text leaves it as it
@@ -341,7 +317,7 @@ private slots:
         }
         const QString held = found->text();
         searchFor(QStringLiteral("12"));
-        QCOMPARE(found->text(), held + run({1, 2, 3, 4, 6, 12}));
+        QCOMPARE(found->text(), held + listOf({1, 2, 3, 4, 6, 12}));
     }
 
     // The pupil edits between searches: the next run goes behind the edits,
@@ -350,8 +326,8 @@ private slots:
     {
         QStringList seen;
         connect(found, &MultiLineTextBox::changed, [&] { seen << found->text(); });
-        const QString twelve = run({1, 2, 3, 4, 6, 12});
-        const QString seven = run({1, 7});
+        const QString twelve = listOf({1, 2, 3, 4, 6, 12});
+        const QString seven = listOf({1, 7});
         searchFor(QStringLiteral("12"));
         searchFor(QStringLiteral("12"));
         QCOMPARE(seen, (QStringList{twelve, twelve + twelve}));
@@ -379,8 +355,8 @@ private slots:
     // whole, with the pupil's text between them.
     void longRunsReadBackWhole()
     {
-        const QString big = run(
-            divisorsFromPrimes({{2, 6}, {3, 4}, {5, 2}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}}));
+        const QString big = listOf(
+            productsOf({{2, 6}, {3, 4}, {5, 2}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}}));
         QCOMPARE(big.count(QStringLiteral(" ، ")), 6720);
         for (int i = 0; i < 3; ++i)
             searchFor(QStringLiteral("963761198400"));
