@@ -242,24 +242,42 @@ QSize screenDpi()
     return QSize(screenLike.logicalDpiX(), screenLike.logicalDpiY());
 }
 
+// A text drawn on one line: its advance, and where it leaves ink.
+struct Line {
+    int advance = 0;
+    QRect ink;
+};
+
 Memo<bool> fitsMemo;
-Memo<QRect> lineInkMemo;
+Memo<Line> lineMemo;
 Memo<QMargins> bearingsMemo;
 Memo<QRect> layoutMemo;
 
-// Where a text drawn on one line leaves ink, fallback glyphs included, from
-// the top left corner of its advance, at the screen's resolution.
-QRect lineInk(const QFont &font, const QString &text)
+// A text's advance on one line, and where it leaves ink drawn there,
+// fallback glyphs included, from the top left corner of its advance, at the
+// screen's resolution.
+Line line(const QFont &font, const QString &text)
 {
-    return lineInkMemo(font.key() + QLatin1Char('|') + text, [&] {
+    return lineMemo(font.key() + QLatin1Char('|') + text, [&] {
         detail::countMeasurement();
         const QFontMetrics fm(font);
         const QSize dpi = screenDpi();
-        return inkOf(font, QRect(0, 0, fm.horizontalAdvance(text), fm.height()),
-                     Qt::AlignLeft | Qt::AlignTop
-                         | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
-                     text, dpi.width(), dpi.height());
+        const int advance = fm.horizontalAdvance(text);
+        return Line{advance, inkOf(font, QRect(0, 0, advance, fm.height()),
+                                   Qt::AlignLeft | Qt::AlignTop
+                                       | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
+                                   text, dpi.width(), dpi.height())};
     });
+}
+
+QRect lineInk(const QFont &font, const QString &text) { return line(font, text).ink; }
+
+Memo<QRect> tightMemo;
+
+// QFontMetrics::tightBoundingRect, remembered.
+QRect tightBox(const QFont &font, const QString &text)
+{
+    return tightMemo(font.key() + QLatin1Char('|') + text, [&] { return QFontMetrics(font).tightBoundingRect(text); });
 }
 
 bool textFitsMeasured(const QFont &font, const QSize &room, int flags, const QString &text, const QWidget *on,
@@ -300,16 +318,15 @@ bool textFitsMeasured(const QFont &font, const QSize &room, int flags, const QSt
 QMargins sideBearingsMeasured(const QFont &font, const QString &text, bool lift)
 {
     // The ink as drawn, fallback glyphs included, against the line the metrics give.
-    const QFontMetrics fm(font);
-    const int advance = fm.horizontalAdvance(text);
-    const QRect ink = lineInk(font, text);
+    const auto [advance, ink] = line(font, text);
     if (ink.isEmpty())
         return {};
     int top = std::max(0, -ink.top());
     if (lift && top == 0) {
         // A fallback font with a taller line pushes the caption down; lifted
         // back to where the line of the caption's own font puts its ink.
-        const int own = std::max(0, fm.ascent() + fm.tightBoundingRect(text).top());
+        const QFontMetrics fm(font);
+        const int own = std::max(0, fm.ascent() + tightBox(font, text).top());
         top = -std::max(0, ink.top() - own);
     }
     return QMargins(std::max(0, -ink.left()) + 1, top, std::max(0, ink.right() + 1 - advance) + 1, 0);
@@ -326,7 +343,8 @@ void testing::resetFitCounts()
 {
     counts = {};
     fitsMemo.clear();
-    lineInkMemo.clear();
+    lineMemo.clear();
+    tightMemo.clear();
     bearingsMemo.clear();
     layoutMemo.clear();
 }
@@ -392,7 +410,7 @@ QSize textSize(const QFont &font, const QString &text)
     const QFontMetrics fm(font);
     QSize s = fm.size(Qt::TextExpandTabs, text);
     if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))) {
-        const QRect ink = fm.tightBoundingRect(text);
+        const QRect ink = tightBox(font, text);
         s.setWidth(std::max(s.width(), ink.right() + 1 - std::min(0, ink.left())));
         s.setHeight(std::max(s.height(), fm.ascent() + ink.bottom() + 1));
     }
