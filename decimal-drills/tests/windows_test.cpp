@@ -60,17 +60,10 @@ private slots:
         formstest::settle();
         auto *card = forms::instance<Form1>();
         QVERIFY(card && card->isVisible());
-        const int labels = int(card->findChildren<forms::Label *>().size());
-        const forms::testing::FitCounts counts = forms::testing::fitCounts();
-        const QByteArray seen = QStringLiteral("%1 labels: %2 fits, %3 measurements, %4 ink drawings")
-                                    .arg(labels)
-                                    .arg(counts.fits)
-                                    .arg(counts.measurements)
-                                    .arg(counts.inkDrawings)
-                                    .toUtf8();
-        QVERIFY2(counts.fits <= labels, seen.constData());
-        QVERIFY2(counts.inkDrawings <= 2 * labels, seen.constData());
-        QVERIFY2(counts.measurements <= 8 * labels, seen.constData());
+        const formstest::FitsSeen seen = formstest::fitsIn(card);
+        QVERIFY2(seen.counts.fits <= seen.labels, seen.said.constData());
+        QVERIFY2(seen.counts.inkDrawings <= 2 * seen.labels, seen.said.constData());
+        QVERIFY2(seen.counts.measurements <= 8 * seen.labels, seen.said.constData());
     }
 
     void theCardOpensTheMenuAfter3000ms()

@@ -2,6 +2,7 @@
 
 #include "forms/activity.h"
 #include "forms/app.h"
+#include "forms/label.h"
 #include "forms/multiline.h"
 #include "forms/window.h"
 
@@ -548,6 +549,20 @@ QStringList loadedImagePlugins()
             plugins << name;
     }
     return plugins;
+}
+
+FitsSeen fitsIn(const QWidget *window)
+{
+    FitsSeen seen;
+    seen.labels = int(window->findChildren<forms::Label *>().size());
+    seen.counts = forms::testing::fitCounts();
+    seen.said = QStringLiteral("%1 labels: %2 fits, %3 measurements, %4 ink drawings")
+                    .arg(seen.labels)
+                    .arg(seen.counts.fits)
+                    .arg(seen.counts.measurements)
+                    .arg(seen.counts.inkDrawings)
+                    .toUtf8();
+    return seen;
 }
 
 } // namespace formstest

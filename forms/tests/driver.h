@@ -12,6 +12,7 @@
 #include <random>
 
 #include "forms/controls.h"
+#include "forms/textfit.h"
 #include "forms/window.h"
 
 #include <utility>
@@ -174,6 +175,15 @@ QStringList loadedImagePlugins();
 
 // Whether a control is on screen, its window and every parent shown.
 inline bool shown(const QWidget *w) { return w && w->isVisible(); }
+
+// What placing a window's captions cost since forms::testing::resetFitCounts(),
+// beside its number of labels, and a line that says it all.
+struct FitsSeen {
+    int labels = 0;
+    forms::testing::FitCounts counts;
+    QByteArray said;
+};
+FitsSeen fitsIn(const QWidget *window);
 
 } // namespace formstest
 

@@ -122,18 +122,11 @@ private slots:
         settle();
         auto *w = loadedSheet(sheet);
         QVERIFY(w && w->isVisible());
-        const int labels = int(w->findChildren<forms::Label *>().size());
-        const forms::testing::FitCounts counts = forms::testing::fitCounts();
-        const QByteArray seen = QStringLiteral("%1 labels: %2 fits, %3 measurements, %4 ink drawings")
-                                    .arg(labels)
-                                    .arg(counts.fits)
-                                    .arg(counts.measurements)
-                                    .arg(counts.inkDrawings)
-                                    .toUtf8();
+        const formstest::FitsSeen seen = formstest::fitsIn(w);
         // A label fits again only when a neighbour that grew hems it in.
-        QVERIFY2(counts.fits <= 2 * labels, seen.constData());
-        QVERIFY2(counts.inkDrawings <= 2 * labels, seen.constData());
-        QVERIFY2(counts.measurements <= 16 * labels, seen.constData());
+        QVERIFY2(seen.counts.fits <= 2 * seen.labels, seen.said.constData());
+        QVERIFY2(seen.counts.inkDrawings <= 2 * seen.labels, seen.said.constData());
+        QVERIFY2(seen.counts.measurements <= 16 * seen.labels, seen.said.constData());
     }
 
     void theReturnShowsAFreshRoundMenu_data()
