@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
@@ -56,7 +57,7 @@ TextBox::TextBox(QWidget *parent, const QString &name) : QLineEdit(parent)
     setLayoutDirection(Qt::RightToLeft);
     setTextMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, 0);
-    setMaxLength(0);
+    // The line edit's own maximum length is already setMaxLength(0)'s.
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
 }
 
@@ -390,10 +391,26 @@ std::function<void(const QString &)> &pictureHook()
     static std::function<void(const QString &)> hook;
     return hook;
 }
+
+// Icons by resource, read once; dropped with the application.
+QHash<QString, QIcon> &icons()
+{
+    static QHash<QString, QIcon> *read = [] {
+        auto *h = new QHash<QString, QIcon>;
+        qAddPostRoutine([] { icons().clear(); });
+        return h;
+    }();
+    return *read;
+}
 } // namespace
 
 namespace testing {
-void setPictureHook(std::function<void(const QString &)> hook) { pictureHook() = std::move(hook); }
+void setPictureHook(std::function<void(const QString &)> hook)
+{
+    if (hook)
+        icons().clear();
+    pictureHook() = std::move(hook);
+}
 } // namespace testing
 
 QPixmap resourcePicture(const QString &resource)
@@ -405,7 +422,13 @@ QPixmap resourcePicture(const QString &resource)
     return QPixmap::fromImageReader(&reader);
 }
 
-QIcon resourceIcon(const QString &resource) { return QIcon(resourcePicture(resource)); }
+QIcon resourceIcon(const QString &resource)
+{
+    auto it = icons().constFind(resource);
+    if (it == icons().constEnd())
+        it = icons().insert(resource, QIcon(resourcePicture(resource)));
+    return *it;
+}
 
 Picture::Picture(QWidget *parent, const QString &name, const QString &resource) : QLabel(parent)
 {

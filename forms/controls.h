@@ -160,10 +160,12 @@ template <class T> T *arrayElement(const QWidget *parent, const QString &name, i
 // its suffix names (".png"): Qt then neither loads nor asks its image format
 // plugins, as it does for a file whose format it must guess.
 QPixmap resourcePicture(const QString &resource);
+// An icon is read the first time it is asked for, then shared.
 QIcon resourceIcon(const QString &resource);
 
 namespace testing {
 // While a hook is set, resourcePicture() tells it each resource it reads.
+// Setting a hook forgets the icons read so far.
 void setPictureHook(std::function<void(const QString &resource)> hook);
 } // namespace testing
 

@@ -129,6 +129,30 @@ private slots:
         QVERIFY2(seen.counts.measurements <= 16 * seen.labels, seen.said.constData());
     }
 
+    // Going back and forth between the menu, the worksheets and the about
+    // window, each icon is read from the program's pictures once, and every
+    // window shows its own.
+    void eachIconIsReadOnce()
+    {
+        QStringList read;
+        forms::testing::setPictureHook([&](const QString &resource) { read << resource; });
+        tolbrin::start();
+        const QList<std::pair<QString, QString>> visits{{"Form2", "Command13"}, {"Form3", "Command17"}, {"Form2", "Command13"}};
+        for (const auto &[sheet, back] : visits) {
+            auto *menu = forms::instance<Form1>();
+            QVERIFY(menu && !menu->windowIcon().isNull());
+            WorksheetDriver w{openFromMenu(sheet)};
+            QVERIFY(w.form && !w.form->windowIcon().isNull());
+            QVERIFY(w.press(QStringLiteral("Command12")));
+            auto *about = forms::instance<Form4>();
+            QVERIFY(about && !about->windowIcon().isNull());
+            click(buttonOf(about, "Command1"));
+            QVERIFY(w.press(back));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(read, (QStringList{":/icons/calligraphy.png", ":/icons/pens.png"}));
+    }
+
     void theReturnShowsAFreshRoundMenu_data()
     {
         QTest::addColumn<QString>("sheet");

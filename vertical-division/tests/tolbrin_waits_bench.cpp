@@ -1,8 +1,20 @@
 // Run by scripts/bench.sh, not under CTest: from the click on the round
-// menu's button until the worksheet is painted, beside a window with as many
-// plain labels (the worksheet's captions, fonts and places) shown and
-// painted, measured in turn in the same process on the real clock. Each
-// worksheet is opened as in a program just started: no caption measured yet.
+// menu's button until the worksheet is painted, beside its floor, measured in
+// turn in the same process on the real clock.
+//
+// The floor is a plain window with one QLabel for each control of the
+// worksheet (lines, labels, boxes and buttons alike), each with the control's
+// caption or text, font, alignment, wrapping, place, visibility and palette;
+// the window is a new top-level window as the worksheet is: the same title,
+// the worksheet's icon (already read, as a program reads it once), the same
+// place and size and background, shown, raised and activated, until painted.
+//
+// Both are measured alike: one untimed round of each goes first, so that
+// neither pays for the process's first window of its kind; then each
+// worksheet is opened as in a program just started (no caption measured
+// yet: the remembered fits are forgotten before every sample), and each floor
+// is a new window. The worksheet's figure includes what the click does besides
+// (the menu's unloading); the floor's includes making its labels and window.
 //   tolbrin_waits_bench [runs]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -83,6 +95,45 @@ QList<PlainLabel> labelsOf(QWidget *window)
     return labels;
 }
 
+// Apart, so that a profiler can take either alone
+// (valgrind --tool=callgrind --toggle-collect='*openSheet*').
+Q_NEVER_INLINE double openSheet(PaintWatch &app, QWidget *menu)
+{
+    return app.timeUntilPainted(QStringLiteral("Form2"), [&] {
+        formstest::click(menu->findChild<QPushButton *>(QStringLiteral("Command1")));
+    });
+}
+
+Q_NEVER_INLINE double showFloor(PaintWatch &app, QWidget *&floor, const QRect &place, const QColor &back,
+                                const QString &title, const QIcon &icon, const QList<PlainLabel> &labels)
+{
+    return app.timeUntilPainted(QStringLiteral("Floor"), [&] {
+        floor = new QWidget;
+        floor->setObjectName(QStringLiteral("Floor"));
+        floor->setWindowTitle(title);
+        floor->setWindowIcon(icon);
+        floor->setAttribute(Qt::WA_DeleteOnClose);
+        floor->setLayoutDirection(Qt::RightToLeft);
+        floor->setAutoFillBackground(true);
+        QPalette p = floor->palette();
+        p.setColor(QPalette::Window, back);
+        floor->setPalette(p);
+        floor->setGeometry(place);
+        for (const PlainLabel &d : labels) {
+            auto *l = new QLabel(d.caption, floor);
+            l->setFont(d.font);
+            l->setAlignment(d.alignment);
+            l->setWordWrap(d.wrap);
+            l->setPalette(d.palette);
+            l->setGeometry(d.geometry);
+            l->setVisible(d.shown);
+        }
+        floor->show();
+        floor->raise();
+        floor->activateWindow();
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,13 +143,12 @@ int main(int argc, char **argv)
     forms::testing::useManualTime(false);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
     int missed = 0;
-    for (int i = 0; i < runs; ++i) {
+    // Round 0 warms both up and is not printed.
+    for (int i = 0; i <= runs; ++i) {
         auto *menu = forms::show<tolbrin::Form1>();
         formstest::settle();
         forms::testing::resetFitCounts();
-        const double sheet = app.timeUntilPainted(QStringLiteral("Form2"), [&] {
-            formstest::click(menu->findChild<QPushButton *>(QStringLiteral("Command1")));
-        });
+        const double sheet = openSheet(app, menu);
         formstest::settle();
         auto *form = loadedSheet(QStringLiteral("Form2"));
         if (!form || sheet < 0) {
@@ -108,31 +158,13 @@ int main(int argc, char **argv)
         }
         const QRect place = form->geometry();
         const QColor back = form->palette().color(QPalette::Window);
+        const QString title = form->windowTitle();
+        const QIcon icon = form->windowIcon();
         const QList<PlainLabel> labels = labelsOf(form);
         endCase();
 
         QWidget *floor = nullptr;
-        const double floorMs = app.timeUntilPainted(QStringLiteral("Floor"), [&] {
-            floor = new QWidget;
-            floor->setObjectName(QStringLiteral("Floor"));
-            floor->setAttribute(Qt::WA_DeleteOnClose);
-            floor->setLayoutDirection(Qt::RightToLeft);
-            floor->setAutoFillBackground(true);
-            QPalette p = floor->palette();
-            p.setColor(QPalette::Window, back);
-            floor->setPalette(p);
-            floor->setGeometry(place);
-            for (const PlainLabel &d : labels) {
-                auto *l = new QLabel(d.caption, floor);
-                l->setFont(d.font);
-                l->setAlignment(d.alignment);
-                l->setWordWrap(d.wrap);
-                l->setPalette(d.palette);
-                l->setGeometry(d.geometry);
-                l->setVisible(d.shown);
-            }
-            floor->show();
-        });
+        const double floorMs = showFloor(app, floor, place, back, title, icon, labels);
         formstest::settle();
         delete floor;
         formstest::settle();
@@ -140,8 +172,9 @@ int main(int argc, char **argv)
             ++missed;
             continue;
         }
-        formstest::printWait("Tolbrin: round menu's button until the worksheet is painted", sheet,
-                             "a plain label for each control, shown", floorMs, 1.3);
+        if (i > 0)
+            formstest::printWait("Tolbrin: round menu's button until the worksheet is painted", sheet,
+                                 "a plain label for each control, shown", floorMs, 1.3);
     }
     return missed == 0 ? 0 : 1;
 }
