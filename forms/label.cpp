@@ -186,12 +186,15 @@ void Label::fitWaiting(const QWidget *window)
         return true;
     });
     for (Label *l : std::as_const(due))
-        if (l->pending_)
+        if (l->pending_ && !l->isHidden())
             l->fit(true);
 }
 
 bool Label::fitsNow() const
 {
+    // A label the program hid is fitted when it shows.
+    if (!isWindow() && testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden))
+        return false;
     const QWidget *w = window();
     return !w->isHidden() || w->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }

@@ -60,12 +60,14 @@ const QString WrongIs = QStringLiteral("أخطأت الاجابة الصحيحة
 class LayoutTest : public QObject {
     Q_OBJECT
 
-    // Writes each text into the label and checks it is drawn whole, legibly,
-    // inside the window, its digits and points as Western ones.
+    // Writes each text into the label, shown as the drill shows it, and checks
+    // it is drawn whole, legibly, inside the window, its digits and points as
+    // Western ones.
     void checkShownWhole(QWidget *window, const char *name, const QStringList &texts, double smallest = 12)
     {
         forms::Label *l = label(window, name);
         QVERIFY2(l, name);
+        l->show();
         for (const QString &t : texts) {
             l->setCaption(t);
             const QString what = QStringLiteral("%1: %2 at %3 pt").arg(QLatin1String(name), t).arg(l->font().pointSizeF());

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <ctime>
 
 namespace formstest {
@@ -554,10 +555,13 @@ QStringList loadedImagePlugins()
 FitsSeen fitsIn(const QWidget *window)
 {
     FitsSeen seen;
-    seen.labels = int(window->findChildren<forms::Label *>().size());
+    const QList<forms::Label *> labels = window->findChildren<forms::Label *>();
+    seen.labels = int(labels.size());
+    seen.shown = int(std::count_if(labels.cbegin(), labels.cend(), [](const QWidget *l) { return l->isVisible(); }));
     seen.counts = forms::testing::fitCounts();
-    seen.said = QStringLiteral("%1 labels: %2 fits, %3 measurements, %4 ink drawings")
+    seen.said = QStringLiteral("%1 labels, %2 shown: %3 fits, %4 measurements, %5 ink drawings")
                     .arg(seen.labels)
+                    .arg(seen.shown)
                     .arg(seen.counts.fits)
                     .arg(seen.counts.measurements)
                     .arg(seen.counts.inkDrawings)

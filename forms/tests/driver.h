@@ -177,9 +177,10 @@ QStringList loadedImagePlugins();
 inline bool shown(const QWidget *w) { return w && w->isVisible(); }
 
 // What placing a window's captions cost since forms::testing::resetFitCounts(),
-// beside its number of labels, and a line that says it all.
+// beside its number of labels and of those shown, and a line that says it all.
 struct FitsSeen {
     int labels = 0;
+    int shown = 0;
     forms::testing::FitCounts counts;
     QByteArray said;
 };

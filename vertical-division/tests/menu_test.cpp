@@ -123,10 +123,11 @@ private slots:
         auto *w = loadedSheet(sheet);
         QVERIFY(w && w->isVisible());
         const formstest::FitsSeen seen = formstest::fitsIn(w);
-        // A label fits again only when a neighbour that grew hems it in.
-        QVERIFY2(seen.counts.fits <= 2 * seen.labels, seen.said.constData());
-        QVERIFY2(seen.counts.inkDrawings <= 2 * seen.labels, seen.said.constData());
-        QVERIFY2(seen.counts.measurements <= 16 * seen.labels, seen.said.constData());
+        // A label fits again only when a neighbour that grew hems it in; a
+        // hidden one fits when it shows.
+        QVERIFY2(seen.counts.fits <= 2 * seen.shown, seen.said.constData());
+        QVERIFY2(seen.counts.inkDrawings <= 2 * seen.shown, seen.said.constData());
+        QVERIFY2(seen.counts.measurements <= 16 * seen.shown, seen.said.constData());
     }
 
     // Going back and forth between the menu, the worksheets and the about
