@@ -325,9 +325,13 @@ bool textFitsMeasured(const QFont &font, const QSize &room, int flags, const QSt
         const Line one = line(font, text);
         if (laidOut.height() <= fm.height() + 1 || (laidOut.height() == one.height && !headlineSize(fm))) {
             constexpr int Spare = 2;
-            if (one.ink.isEmpty()
-                || box.contains(one.ink.translated(laidOut.topLeft()).adjusted(-Spare, -Spare, Spare, Spare)))
+            const QRect ink = one.ink.translated(laidOut.topLeft());
+            if (one.ink.isEmpty() || box.contains(ink.adjusted(-Spare, -Spare, Spare, Spare)))
                 return true;
+            // Reaching out further than those pixels, it is cut.
+            if (ink.width() > 2 * Spare && ink.height() > 2 * Spare
+                && !box.contains(ink.adjusted(Spare, Spare, -Spare, -Spare)))
+                return false;
         }
     }
     if (!largeGlyphs(fm)) {
