@@ -3,6 +3,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <algorithm>
+
 #include "drill_driver.h"
 #include "forms/app.h"
 #include "forms/label.h"
@@ -71,6 +73,10 @@ private slots:
         QVERIFY2(counts.fits <= labels, seen.constData());
         QVERIFY2(counts.inkDrawings <= 2 * labels, seen.constData());
         QVERIFY2(counts.measurements <= 8 * labels, seen.constData());
+        // Each caption is drawn once for its ink; an auto-sized one once more, in its box.
+        const QList<forms::Label *> all = card->findChildren<forms::Label *>();
+        const auto autoSized = std::count_if(all.cbegin(), all.cend(), [](const forms::Label *l) { return l->autoSize(); });
+        QVERIFY2(counts.inkDrawings <= labels + int(autoSized), seen.constData());
     }
 
     void theCardOpensTheMenuAfter3000ms()
