@@ -235,7 +235,8 @@ QRect drawnInk(const QFont &font, const QRect &drawIn, int flags, const QString 
 // room to spare.
 bool largeGlyphs(const QFontMetrics &fm) { return fm.height() >= 64; }
 
-// Fonts of headlines (36 points up on the screen), above those of captions.
+// Fonts of headlines (lines 48 pixels high and up, about 32 points on the
+// screen), above those of captions.
 bool headlineSize(const QFontMetrics &fm) { return fm.height() >= 48; }
 
 // The screen's resolution, as a QImage takes it.
