@@ -235,6 +235,10 @@ QRect drawnInk(const QFont &font, const QRect &drawIn, int flags, const QString 
 // room to spare.
 bool largeGlyphs(const QFontMetrics &fm) { return fm.height() >= 64; }
 
+// Fonts of headlines (lines 48 pixels high and up, about 32 points on the
+// screen), above those of captions.
+bool headlineSize(const QFontMetrics &fm) { return fm.height() >= 48; }
+
 // The screen's resolution, as a QImage takes it.
 QSize screenDpi()
 {
@@ -242,10 +246,29 @@ QSize screenDpi()
     return QSize(screenLike.logicalDpiX(), screenLike.logicalDpiY());
 }
 
-// A text drawn on one line: its advance, and where it leaves ink.
+// inkOf, and where the text is laid out for small glyphs (left empty for
+// large ones, whose layout is not measured).
+QRect inkAndLayout(const QFont &font, const QRect &drawIn, int flags, const QString &text, int dpiX, int dpiY,
+                   QRect *laid = nullptr)
+{
+    const QFontMetrics fm(font);
+    if (largeGlyphs(fm))
+        return glyphInk(font, drawIn, flags, text, dpiX, dpiY);
+    const int spare = fm.height();
+    const QRect layout = fm.boundingRect(drawIn, flags, text);
+    if (laid)
+        *laid = layout;
+    const QRect canvas = layout.united(drawIn).adjusted(-spare, -spare, spare, spare);
+    return drawnInk(font, drawIn, flags, text, dpiX, dpiY, canvas);
+}
+
+// A text drawn on one line: its advance, where it leaves ink, and the height
+// of its laid-out line (taller than the font's where a fallback font is
+// taller; 0 where not measured).
 struct Line {
     int advance = 0;
     QRect ink;
+    int height = 0;
 };
 
 Memo<bool> fitsMemo;
@@ -263,14 +286,14 @@ Line line(const QFont &font, const QString &text)
         const QFontMetrics fm(font);
         const QSize dpi = screenDpi();
         const int advance = fm.horizontalAdvance(text);
-        return Line{advance, inkOf(font, QRect(0, 0, advance, fm.height()),
-                                   Qt::AlignLeft | Qt::AlignTop
-                                       | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
-                                   text, dpi.width(), dpi.height())};
+        QRect laid;
+        const QRect ink = inkAndLayout(font, QRect(0, 0, advance, fm.height()),
+                                       Qt::AlignLeft | Qt::AlignTop
+                                           | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
+                                       text, dpi.width(), dpi.height(), &laid);
+        return Line{advance, ink, laid.height()};
     });
 }
-
-QRect lineInk(const QFont &font, const QString &text) { return line(font, text).ink; }
 
 Memo<QRect> tightMemo;
 
@@ -294,12 +317,23 @@ bool textFitsMeasured(const QFont &font, const QSize &room, int flags, const QSt
     // One line, without blanks at its ends, is the line drawn for its
     // remembered ink, moved to where it is laid out (its pixels shifted by a
     // fraction of one at most): well inside the box, it needs no drawing.
-    if (laidOut.height() <= fm.height() + 1 && !text.contains(QLatin1Char('\n')) && !text.front().isSpace()
-        && !text.back().isSpace() && QSize(dpiX, dpiY) == screenDpi()) {
-        constexpr int Spare = 2;
-        const QRect ink = lineInk(font, text);
-        if (ink.isEmpty() || box.contains(ink.translated(laidOut.topLeft()).adjusted(-Spare, -Spare, Spare, Spare)))
-            return true;
+    // Laid out as high as that line (a fallback font's taller line
+    // included), it is that one line: two lines are higher. Headlines are
+    // drawn still: skipping that drawing changes how Qt then draws very large
+    // captions, by a few grey levels.
+    if (!text.contains(QLatin1Char('\n')) && !text.front().isSpace() && !text.back().isSpace()
+        && QSize(dpiX, dpiY) == screenDpi()) {
+        const Line one = line(font, text);
+        if (laidOut.height() <= fm.height() + 1 || (laidOut.height() == one.height && !headlineSize(fm))) {
+            constexpr int Spare = 2;
+            const QRect ink = one.ink.translated(laidOut.topLeft());
+            if (one.ink.isEmpty() || box.contains(ink.adjusted(-Spare, -Spare, Spare, Spare)))
+                return true;
+            // Reaching out further than those pixels, it is cut.
+            if (ink.width() > 2 * Spare && ink.height() > 2 * Spare
+                && !box.contains(ink.adjusted(Spare, Spare, -Spare, -Spare)))
+                return false;
+        }
     }
     if (!largeGlyphs(fm)) {
         const int spare = fm.height();
@@ -318,7 +352,9 @@ bool textFitsMeasured(const QFont &font, const QSize &room, int flags, const QSt
 QMargins sideBearingsMeasured(const QFont &font, const QString &text, bool lift)
 {
     // The ink as drawn, fallback glyphs included, against the line the metrics give.
-    const auto [advance, ink] = line(font, text);
+    const Line one = line(font, text);
+    const int advance = one.advance;
+    const QRect ink = one.ink;
     if (ink.isEmpty())
         return {};
     int top = std::max(0, -ink.top());
@@ -360,12 +396,7 @@ QRect laidOut(const QFont &font, int width, int flags, const QString &text)
 
 QRect inkOf(const QFont &font, const QRect &drawIn, int flags, const QString &text, int dpiX, int dpiY)
 {
-    const QFontMetrics fm(font);
-    if (largeGlyphs(fm))
-        return glyphInk(font, drawIn, flags, text, dpiX, dpiY);
-    const int spare = fm.height();
-    const QRect canvas = fm.boundingRect(drawIn, flags, text).united(drawIn).adjusted(-spare, -spare, spare, spare);
-    return drawnInk(font, drawIn, flags, text, dpiX, dpiY, canvas);
+    return inkAndLayout(font, drawIn, flags, text, dpiX, dpiY);
 }
 
 bool textFits(const QFont &font, const QSize &room, int flags, const QString &text, const QWidget *on,

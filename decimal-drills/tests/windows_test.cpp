@@ -3,6 +3,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <algorithm>
+
 #include "drill_driver.h"
 #include "forms/app.h"
 #include "forms/label.h"
@@ -64,6 +66,10 @@ private slots:
         QVERIFY2(seen.counts.fits <= seen.labels, seen.said.constData());
         QVERIFY2(seen.counts.inkDrawings <= 2 * seen.labels, seen.said.constData());
         QVERIFY2(seen.counts.measurements <= 8 * seen.labels, seen.said.constData());
+        // Each caption is drawn once for its ink; an auto-sized one once more, in its box.
+        const QList<forms::Label *> all = card->findChildren<forms::Label *>();
+        const auto autoSized = std::count_if(all.cbegin(), all.cend(), [](const forms::Label *l) { return l->autoSize(); });
+        QVERIFY2(seen.counts.inkDrawings <= seen.labels + int(autoSized), seen.said.constData());
     }
 
     void theCardOpensTheMenuAfter3000ms()
