@@ -53,6 +53,10 @@ public:
     QRect captionInk(const QSize &box) const;
     static constexpr double MinimumScale = 0.8;
 
+    // Fits the labels of a window that wait, in the order they were changed:
+    // at the window's first showing, or ahead of it for a window made ahead.
+    static void fitWaiting(const QWidget *window);
+
     // An auto-sized label takes the size of its caption, on one line, in its
     // design font, from its design Left and Top; it moves in only as far as
     // it must to stay inside its window.
@@ -84,8 +88,6 @@ private:
     // Until its window is first shown, a label only notes that it is to be
     // fitted: the window is complete then, and each caption is measured once.
     bool fitsNow() const;
-    // Fits the labels of a window that wait, in the order they were changed.
-    static void fitWaiting(const QWidget *window);
     void fit(bool now = false);
     void fitIfWaiting() const;
     void fitBox(const QString &c);

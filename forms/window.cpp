@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "geometry.h"
 #include "internal.h"
+#include "label.h"
 #include "palette.h"
 
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ void keepPrepared(std::type_index type, Form *form)
     form->ensurePolished();
     for (Picture *picture : form->findChildren<Picture *>())
         picture->scaleAhead();
+    Label::fitWaiting(form);
     preparedForms().emplace_back(type, form);
 }
 

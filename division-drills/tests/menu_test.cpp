@@ -51,8 +51,9 @@ private slots:
     }
 
     // Once the card is painted, the suite menu is made, hidden and not yet
-    // loaded, and its chalkboard read: the card's end shows that very window,
-    // makes no other and reads no picture. Ended before it was painted, the
+    // loaded, its captions fitted and its chalkboard read: the card's end
+    // shows that very window, makes no other, fits no caption and reads no
+    // picture. Ended before it was painted, the
     // card makes the menu at its end. Either way the menu comes up the same.
     void theMenuIsMadeWhileTheCardShows_data()
     {
@@ -85,6 +86,7 @@ private slots:
             QCOMPARE(menus().size(), 0);
         }
         const QList<QWidget *> before = QApplication::topLevelWidgets();
+        forms::testing::resetFitCounts();
         forms::testing::advance(3000);
         auto *menu = forms::instance<Form7>();
         QVERIFY(menu && menu->isVisible());
@@ -93,6 +95,7 @@ private slots:
         if (cardPainted) {
             QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
             QVERIFY(before.contains(menu));
+            QCOMPARE(forms::testing::fitCounts().fits, 0);
         }
         QCOMPARE(read, atStart);
         QCOMPARE(loadedNames(), (QStringList{"Form1", "Form7"}));
