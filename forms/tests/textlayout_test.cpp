@@ -72,6 +72,17 @@ int lineCount(QPlainTextEdit *edit)
     return n;
 }
 
+// A box of the same window, place and font, with the text written whole.
+MultiLineTextBox *writtenWholeBeside(MultiLineTextBox *box, const QString &text)
+{
+    auto *whole = new MultiLineTextBox(box->parentWidget(), QStringLiteral("whole"));
+    whole->setGeometry(box->geometry());
+    whole->setFont(box->font());
+    whole->setText(text);
+    whole->show();
+    return whole;
+}
+
 // The divisors of 866421317361600: 26880 numbers, 294837 characters.
 QString longList()
 {
@@ -227,11 +238,7 @@ private slots:
         QCOMPARE(box->text(), all);
         QVERIFY(box->document()->blockCount() > 1); // the parts
 
-        MultiLineTextBox *whole = new MultiLineTextBox(f, QStringLiteral("whole"));
-        whole->setGeometry(box->geometry());
-        whole->setFont(box->font());
-        whole->setText(all);
-        whole->show();
+        MultiLineTextBox *whole = writtenWholeBeside(box, all);
         QCOMPARE(whole->document()->blockCount(), 1);
         auto sameView = [&](QTextCursor::MoveOperation where) {
             box->moveCursor(where);
@@ -316,11 +323,7 @@ private slots:
         }
         QCoreApplication::processEvents();
 
-        MultiLineTextBox *whole = new MultiLineTextBox(f, QStringLiteral("whole"));
-        whole->setGeometry(box->geometry());
-        whole->setFont(box->font());
-        whole->setText(all);
-        whole->show();
+        MultiLineTextBox *whole = writtenWholeBeside(box, all);
         QCOMPARE(whole->document()->blockCount(), 1);
         const QList<int> wraps = lineStarts(whole);
         QVERIFY(wraps.size() > 3);
