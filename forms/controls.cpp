@@ -57,7 +57,7 @@ TextBox::TextBox(QWidget *parent, const QString &name) : QLineEdit(parent)
     setLayoutDirection(Qt::RightToLeft);
     setTextMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, 0);
-    // The line edit's own maximum length is already setMaxLength(0)'s.
+    // MaxLength 0, no limit: the line edit's own default.
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
 }
 
@@ -446,9 +446,14 @@ void Picture::setStretch(bool on)
     update();
 }
 
+QRect Picture::pictureBox() const
+{
+    return contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+}
+
 void Picture::scaleAhead()
 {
-    const QRect box = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const QRect box = pictureBox();
     const qreal ratio = devicePixelRatio();
     const QSize size = box.size() * ratio;
     if (!stretch_ || pixmap().isNull() || size.isEmpty() || (!scaled_.isNull() && scaled_.size() == size))
@@ -467,7 +472,7 @@ void Picture::paintEvent(QPaintEvent *event)
     scaleAhead();
     QPainter p(this);
     drawFrame(&p);
-    const QRect box = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const QRect box = pictureBox();
     QPixmap shown = scaled_;
     if (!isEnabled()) {
         QStyleOption option;

@@ -188,6 +188,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Where the picture is drawn: inside the frame and margin.
+    QRect pictureBox() const;
     bool stretch_ = false;
     QPixmap scaled_; // the picture at the control's size, while stretched
 };

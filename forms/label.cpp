@@ -323,8 +323,7 @@ void Label::fitBox(const QString &c)
     // Boxes for a font growing around the design box's centre; the lowest
     // first, so a caption keeps to as few lines as it can.
     const auto boxesFor = [&](const QFont &f) {
-        const QFontMetrics fm(f);
-        const int below = inkBelow(fm, c);
+        const int below = inkBelow(f, c);
         const QMargins inset = sideBearings(f, c);
         QList<QRect> boxes;
         const int widest = std::max(designBox_.width(), window.width());

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -15,16 +16,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace forms {
 
 namespace {
+
+// Every memo's way to forget what it remembers.
+QList<std::function<void()>> &forgetters()
+{
+    static QList<std::function<void()>> all;
+    return all;
+}
 
 // Remembers what a measure below found: a label measures the same caption
 // again when a neighbour moves, its window resizes or its font changes.
 template <typename T>
 class Memo {
 public:
+    Memo() { forgetters() << [this] { seen_.clear(); }; }
+
     template <typename Measure>
     T operator()(const QString &key, Measure measure)
     {
@@ -36,8 +47,6 @@ public:
         seen_.insert(key, value);
         return value;
     }
-
-    void clear() { seen_.clear(); }
 
 private:
     QHash<QString, T> seen_;
@@ -378,11 +387,8 @@ testing::FitCounts testing::fitCounts() { return counts; }
 void testing::resetFitCounts()
 {
     counts = {};
-    fitsMemo.clear();
-    lineMemo.clear();
-    tightMemo.clear();
-    bearingsMemo.clear();
-    layoutMemo.clear();
+    for (const auto &forget : std::as_const(forgetters()))
+        forget();
 }
 
 QRect laidOut(const QFont &font, int width, int flags, const QString &text)
@@ -427,12 +433,12 @@ QMargins sideBearings(const QFont &font, const QString &text, bool lift)
     return bearingsMemo(key, [&] { return sideBearingsMeasured(font, text, lift); });
 }
 
-int inkBelow(const QFontMetrics &fm, const QString &text)
+int inkBelow(const QFont &font, const QString &text)
 {
     if (text.isEmpty())
         return 0;
     detail::countMeasurement();
-    return std::max(0, fm.tightBoundingRect(text).bottom() + 1 - fm.descent());
+    return std::max(0, tightBox(font, text).bottom() + 1 - QFontMetrics(font).descent());
 }
 
 QSize textSize(const QFont &font, const QString &text)

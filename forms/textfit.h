@@ -5,7 +5,6 @@
 #include <QSize>
 #include <QString>
 
-class QFontMetrics;
 class QWidget;
 
 // Where a text drawn with QPainter::drawText leaves ink, measured on the
@@ -33,7 +32,7 @@ bool textFits(const QFont &font, const QSize &room, int flags, const QString &te
 QMargins sideBearings(const QFont &font, const QString &text, bool lift = false);
 
 // How far a text's ink reaches below the font's descent.
-int inkBelow(const QFontMetrics &fm, const QString &text);
+int inkBelow(const QFont &font, const QString &text);
 
 // Where a text laid out with those flags from the top left corner of a room
 // of that width, as high as it takes, lies (QFontMetrics::boundingRect).

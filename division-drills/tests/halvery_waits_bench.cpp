@@ -13,44 +13,18 @@
 #include "halverytest.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
 using namespace halverytest;
-using formstest::msSince;
 
 namespace {
 
-// Notes when a window is first painted.
-class PaintWatch : public QObject {
-public:
-    PaintWatch() { qApp->installEventFilter(this); }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    // The window whose paint is awaited (found by its object name when it
-    // does not exist yet).
-    QString windowName;
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (!painted && e->type() == QEvent::Paint && o->isWidgetType() && o->objectName() == windowName
-            && static_cast<QWidget *>(o)->isWindow())
-            painted = true;
-        return false;
-    }
-};
-
-// Runs the event loop, without sleeping, until the window is painted:
-// milliseconds since `clock` started, or -1 after ten seconds.
-[[gnu::noinline]] double untilPainted(const PaintWatch &watch, const QElapsedTimer &clock)
+// Picks the paint of the window of that name.
+std::function<bool(const QWidget *)> windowNamed(const QString &name)
 {
-    while (!watch.painted) {
-        QCoreApplication::processEvents();
-        if (clock.elapsed() > 10000)
-            return -1;
-    }
-    return msSince(clock);
+    return [name](const QWidget *w) { return w->isWindow() && w->objectName() == name; };
 }
 
 // A caption of the menu: on what kind of control, and where it stands.
@@ -79,33 +53,31 @@ std::vector<Caption> captionsOf(QWidget *menu)
 // buttons and frames where the menu has them: made, shown and painted.
 double plainWindow(const std::vector<Caption> &captions, QSize size)
 {
-    PaintWatch watch;
-    watch.windowName = QStringLiteral("plain");
-    QElapsedTimer clock;
-    clock.start();
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QStringLiteral("plain"));
-    window->setLayoutDirection(Qt::RightToLeft);
-    window->resize(size);
-    for (const Caption &c : captions) {
-        QWidget *w = nullptr;
-        switch (c.kind) {
-        case Caption::Label:
-            w = new QLabel(c.text, window.get());
-            break;
-        case Caption::Button:
-            w = new QPushButton(c.text, window.get());
-            break;
-        case Caption::Frame:
-            w = new QGroupBox(c.text, window.get());
-            break;
+    std::unique_ptr<QWidget> window;
+    return formstest::msUntilPainted(windowNamed(QStringLiteral("plain")), [&] {
+        window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("plain"));
+        window->setLayoutDirection(Qt::RightToLeft);
+        window->resize(size);
+        for (const Caption &c : captions) {
+            QWidget *w = nullptr;
+            switch (c.kind) {
+            case Caption::Label:
+                w = new QLabel(c.text, window.get());
+                break;
+            case Caption::Button:
+                w = new QPushButton(c.text, window.get());
+                break;
+            case Caption::Frame:
+                w = new QGroupBox(c.text, window.get());
+                break;
+            }
+            w->setFont(c.font);
+            w->setGeometry(c.place);
+            w->lower(); // a frame behind what lies on it, as in the menu
         }
-        w->setFont(c.font);
-        w->setGeometry(c.place);
-        w->lower(); // a frame behind what lies on it, as in the menu
-    }
-    window->show();
-    return untilPainted(watch, clock);
+        window->show();
+    });
 }
 
 // The credits card shown and painted, its menu made meanwhile as it is at
@@ -115,12 +87,7 @@ double cardToMenu()
     Pupil pupil;
     halvery::start();
     formstest::settle();
-    PaintWatch watch;
-    watch.windowName = QStringLiteral("Form7");
-    QElapsedTimer clock;
-    clock.start();
-    forms::testing::advance(3000);
-    return untilPainted(watch, clock);
+    return formstest::msUntilPainted(windowNamed(QStringLiteral("Form7")), [] { forms::testing::advance(3000); });
 }
 
 } // namespace

@@ -61,6 +61,41 @@ inline void printInterval(const char *what, double designMs, double measuredMs, 
     std::fflush(stdout);
 }
 
+// Milliseconds on the real clock from the start of `act` until a paint
+// reaches a widget `watched` picks, the event queue run round after round
+// meanwhile; -1 when `rounds` rounds of the queue bring no such paint.
+inline double msUntilPainted(const std::function<bool(const QWidget *)> &watched, const std::function<void()> &act,
+                             int rounds = 1000)
+{
+    class Watch : public QObject {
+    public:
+        explicit Watch(const std::function<bool(const QWidget *)> &picks) : picks_(picks)
+        {
+            qApp->installEventFilter(this);
+        }
+        ~Watch() override { qApp->removeEventFilter(this); }
+        bool painted = false;
+
+    protected:
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (!painted && e->type() == QEvent::Paint && o->isWidgetType() && picks_(static_cast<QWidget *>(o)))
+                painted = true;
+            return false;
+        }
+
+    private:
+        const std::function<bool(const QWidget *)> &picks_;
+    };
+    const Watch watch(watched);
+    QElapsedTimer clock;
+    clock.start();
+    act();
+    for (int round = 0; !watch.painted && round < rounds; ++round)
+        QCoreApplication::processEvents();
+    return watch.painted ? msSince(clock) : -1;
+}
+
 // One sample of what a pupil waits for beside its floor, taken in turn in the
 // same process: "wait<TAB>what<TAB>ms<TAB>floor<TAB>floor ms<TAB>goal ratio<TAB>goal ms"
 // (goal ms: good enough however small the floor; 0 for none).

@@ -130,7 +130,7 @@ private slots:
                  QRect());
         QCOMPARE(sideBearings(font, text), QMargins());
         QCOMPARE(sideBearings(font, text, true), QMargins());
-        QCOMPARE(inkBelow(QFontMetrics(font), text), 0);
+        QCOMPARE(inkBelow(font, text), 0);
         QCOMPARE(textFits(font, QSize(200, 40), RightToLeft, text, &screen), true);
     }
 

@@ -4,7 +4,6 @@
 // "Until painted": the action, then the event queue until the box's viewport
 // has painted (its first paint after the action covers the whole change).
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -25,38 +24,13 @@
 
 namespace {
 
-// Counts the paints of a widget.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget *w) : w_(w) { w->installEventFilter(this); }
-    ~PaintWatch() override { w_->removeEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-
-private:
-    QWidget *w_;
-};
-
 // Milliseconds from the start of `act` until `viewport` has painted after it.
 double untilPainted(QWidget *viewport, const std::function<void()> &act)
 {
     QCoreApplication::processEvents();
-    const PaintWatch watch(viewport);
-    QElapsedTimer clock;
-    clock.start();
-    act();
-    while (watch.paints == 0 && clock.elapsed() < 10000)
-        QCoreApplication::processEvents();
-    const double ms = formstest::msSince(clock);
-    if (watch.paints == 0) {
-        std::fprintf(stderr, "no paint after 10 s\n");
+    const double ms = formstest::msUntilPainted([viewport](const QWidget *w) { return w == viewport; }, act);
+    if (ms < 0) {
+        std::fprintf(stderr, "no paint after the queue's rounds\n");
         std::exit(1);
     }
     return ms;

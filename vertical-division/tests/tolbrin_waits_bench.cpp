@@ -17,7 +17,6 @@
 // (the menu's unloading); the floor's includes making its labels and window.
 //   tolbrin_waits_bench [runs]
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,39 +33,13 @@ using namespace tolbrintest;
 
 namespace {
 
-// Notes a paint of a window named `target`, one of its controls included.
-class PaintWatch : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && receiver->isWidgetType()
-            && static_cast<QWidget *>(receiver)->window()->objectName() == target_)
-            painted_ = true;
-        return QApplication::notify(receiver, event);
-    }
-
-    // Runs `start`, then the events it leaves, until what was delivered
-    // painted the window: the time in ms until then, -1 when it is not painted.
-    double timeUntilPainted(const QString &window, const std::function<void()> &start)
-    {
-        target_ = window;
-        painted_ = false;
-        QElapsedTimer clock;
-        clock.start();
-        start();
-        while (!painted_ && clock.elapsed() < formstest::HangMs)
-            QCoreApplication::processEvents();
-        const double took = formstest::msSince(clock);
-        target_.clear();
-        return painted_ ? took : -1;
-    }
-
-private:
-    QString target_;
-    bool painted_ = false;
-};
+// Milliseconds from the start of `start` until a control of the window
+// named `window` has painted, -1 when none does.
+double timeUntilPainted(const QString &window, const std::function<void()> &start)
+{
+    return formstest::msUntilPainted([window](const QWidget *w) { return w->window()->objectName() == window; },
+                                     start);
+}
 
 struct PlainLabel {
     QString caption;
@@ -97,17 +70,17 @@ QList<PlainLabel> labelsOf(QWidget *window)
 
 // Apart, so that a profiler can take either alone
 // (valgrind --tool=callgrind --toggle-collect='*openSheet*').
-Q_NEVER_INLINE double openSheet(PaintWatch &app, QWidget *menu)
+Q_NEVER_INLINE double openSheet(QWidget *menu)
 {
-    return app.timeUntilPainted(QStringLiteral("Form2"), [&] {
+    return timeUntilPainted(QStringLiteral("Form2"), [&] {
         formstest::click(menu->findChild<QPushButton *>(QStringLiteral("Command1")));
     });
 }
 
-Q_NEVER_INLINE double showFloor(PaintWatch &app, QWidget *&floor, const QRect &place, const QColor &back,
+Q_NEVER_INLINE double showFloor(QWidget *&floor, const QRect &place, const QColor &back,
                                 const QString &title, const QIcon &icon, const QList<PlainLabel> &labels)
 {
-    return app.timeUntilPainted(QStringLiteral("Floor"), [&] {
+    return timeUntilPainted(QStringLiteral("Floor"), [&] {
         floor = new QWidget;
         floor->setObjectName(QStringLiteral("Floor"));
         floor->setWindowTitle(title);
@@ -138,7 +111,7 @@ Q_NEVER_INLINE double showFloor(PaintWatch &app, QWidget *&floor, const QRect &p
 
 int main(int argc, char **argv)
 {
-    PaintWatch app(argc, argv);
+    QApplication app(argc, argv);
     startProgramTests();
     forms::testing::useManualTime(false);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
@@ -148,7 +121,7 @@ int main(int argc, char **argv)
         auto *menu = forms::show<tolbrin::Form1>();
         formstest::settle();
         forms::testing::resetFitCounts();
-        const double sheet = openSheet(app, menu);
+        const double sheet = openSheet(menu);
         formstest::settle();
         auto *form = loadedSheet(QStringLiteral("Form2"));
         if (!form || sheet < 0) {
@@ -164,7 +137,7 @@ int main(int argc, char **argv)
         endCase();
 
         QWidget *floor = nullptr;
-        const double floorMs = showFloor(app, floor, place, back, title, icon, labels);
+        const double floorMs = showFloor(floor, place, back, title, icon, labels);
         formstest::settle();
         delete floor;
         formstest::settle();
